@@ -1,0 +1,54 @@
+#pragma once
+// The display state of the run: mode, pages, palette, colours, text cursor and text window.
+#include <array>
+#include <cstdint>
+
+inline constexpr int screen_width = 640;
+inline constexpr int screen_height = 350;
+inline constexpr int page_size = screen_width * screen_height;
+inline constexpr int text_rows = 25;
+inline constexpr int text_columns = 80;
+inline constexpr int cell_width = 8;
+inline constexpr int cell_height = 14;
+
+inline constexpr std::uint8_t graphics_mode = 9;
+inline constexpr std::uint8_t start_text_mode = 3;  // the text mode the run began in
+
+// One attribute (0 to 15) per pixel, row by row from the top left.
+using Page = std::array<std::uint8_t, page_size>;
+using Palette = std::array<std::uint8_t, 16>;  // colour value (0 to 63) for each attribute
+
+struct PixelPoint {
+  std::int16_t x;
+  std::int16_t y;
+};
+
+struct DisplayState {
+  std::uint8_t mode = start_text_mode;
+  std::uint8_t recorded_colour_switch = 0;
+  std::uint8_t active_page = 0;
+  std::uint8_t visual_page = 0;
+  std::array<Page, 2> pages{};
+  Palette palette{};
+  std::uint8_t border = 0;
+  std::uint8_t foreground = 7;
+  std::uint8_t fill = 0;
+  std::uint8_t cursor_row = 1;
+  std::uint8_t cursor_column = 1;  // 81: the row is full
+  std::uint8_t window_top = 1;
+  std::uint8_t window_bottom = 24;
+  std::uint8_t width = 80;
+  PixelPoint area_min{0, 0};
+  PixelPoint area_max{639, 349};
+  PixelPoint last_point{320, 175};
+  bool first_point_recorded = false;
+  PixelPoint first_point{0, 0};
+  bool second_point_recorded = false;
+  PixelPoint second_point{0, 0};
+  // Bumped on every change of what the user sees, so the presenter shows only what changed.
+  std::array<std::uint64_t, 2> page_version{};
+  std::uint64_t palette_version = 0;
+};
+
+const DisplayState& display_state();
+void reset_display();  // back to the start text screen, as at the start of a run

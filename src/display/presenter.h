@@ -1,0 +1,34 @@
+#pragma once
+// The boundary to whatever shows the visual page: a window, or nothing at all.
+#include "display/display_state.h"
+
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // Whether mode 9 with two pages can be had (a window may be opened on the first call).
+  virtual bool provides_mode_9() = 0;
+  // The visual page or the palette changed since the last call: show them.
+  virtual void present(const DisplayState& state) = 0;
+  // Back to the start text screen at the end of the run: the window closes.
+  virtual void restore_start_display() = 0;
+};
+
+// Pages exist in memory only; mode 9 can always be had. Serves tests and headless runs.
+class OffscreenPresenter : public Presenter {
+ public:
+  bool provides_mode_9() override { return true; }
+  void present(const DisplayState&) override { ++presented_frames; }
+  void restore_start_display() override { ++restored; }
+  int presented_frames = 0;
+  int restored = 0;
+};
+
+// A display that cannot provide mode 9: lets tests reach the refusal.
+class RefusingPresenter : public OffscreenPresenter {
+ public:
+  bool provides_mode_9() override { return false; }
+};
+
+// Shows the visual page when it or the palette changed since it was last shown; the key read
+// calls this before every wait for a key.
+void present_display();

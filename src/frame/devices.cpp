@@ -1,0 +1,41 @@
+#include "frame/devices.h"
+
+#include "display/bell.h"
+#include "display/presenter.h"
+#include "entry/key_source.h"
+#include "frame/standard_output.h"
+#include "frame/system_services.h"
+
+namespace {
+
+class DiscardingOutput : public StandardOutput {
+ public:
+  int write(std::string_view) override { return 0; }
+  int flush() override { return 0; }
+};
+
+// Both handles redirected, nothing to take over: a run with these devices makes no closing wait.
+class RedirectedSystem : public SystemServices {
+ public:
+  bool is_console(int) override { return false; }
+  void take_over_break() override {}
+  void restore_break() override {}
+  void take_over_fault_entries() override {}
+  void restore_fault_entries() override {}
+};
+
+}  // namespace
+
+Devices default_devices() {
+  static OffscreenPresenter presenter;
+  static ScriptedKeys keyboard;
+  static DiscardingOutput output;
+  static SilentBell bell;
+  static RedirectedSystem system;
+  return {&presenter, &keyboard, &output, &bell, &system};
+}
+
+Devices& devices() {
+  static Devices current = default_devices();
+  return current;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Error code: class in the high byte, number in the low byte. Numbered errors are raised with
+// class 00h; their texts stand in the message catalogue under 1000h plus the number.
+#include <cstdint>
+
+using ErrorCode = std::uint16_t;
+
+namespace error {
+inline constexpr ErrorCode illegal_function_call = 5;
+inline constexpr ErrorCode overflow = 6;
+inline constexpr ErrorCode division_by_zero = 11;
+inline constexpr ErrorCode type_mismatch = 13;
+inline constexpr ErrorCode device_timeout = 24;
+inline constexpr ErrorCode device_fault = 25;
+inline constexpr ErrorCode out_of_paper = 27;
+inline constexpr ErrorCode device_io_error = 57;
+inline constexpr ErrorCode input_past_end_of_file = 62;
+inline constexpr ErrorCode device_unavailable = 68;
+inline constexpr ErrorCode permission_denied = 70;
+inline constexpr ErrorCode disk_not_ready = 71;
+inline constexpr ErrorCode disk_media_error = 72;
+inline constexpr ErrorCode unprintable_error = 255;
+
+inline constexpr ErrorCode break_key = 0x800D;
+
+inline constexpr ErrorCode requires_dos_2_10 = 0x9800;  // start-up failures: message alone
+inline constexpr ErrorCode out_of_memory = 0x9802;
+
+inline constexpr ErrorCode stack_overflow = 0x9A00;  // low-level failures: exit status 255
+inline constexpr ErrorCode floating_point_not_loaded = 0x9A02;
+inline constexpr ErrorCode integer_divide_by_zero = 0x9A03;
+}  // namespace error

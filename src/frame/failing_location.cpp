@@ -1,0 +1,42 @@
+#include "frame/failing_location.h"
+
+#include <execinfo.h>
+
+#include <array>
+#include <cstdio>
+
+// The linker brackets the calculator's code section with these; weak so that a program
+// without calculator code still links.
+extern "C" {
+extern __attribute__((weak)) const char __start_vez_calculator_code[];
+extern __attribute__((weak)) const char __stop_vez_calculator_code[];
+}
+
+namespace {
+
+// The paragraph at which the calculator's code counts as loaded.
+constexpr std::uint16_t calculator_segment = 0x1000;
+
+}  // namespace
+
+FailingLocation find_failing_location() {
+  const char* start = __start_vez_calculator_code;
+  const char* stop = __stop_vez_calculator_code;
+  std::array<void*, 128> frames{};
+  const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+  for (int i = 0; i < count && start != nullptr; ++i) {
+    const char* address = static_cast<const char*>(frames[static_cast<std::size_t>(i)]);
+    if (address > start && address <= stop) {
+      const auto linear = static_cast<std::uint32_t>(address - start);
+      return {static_cast<std::uint16_t>(calculator_segment + (linear >> 16) * 0x1000),
+              static_cast<std::uint16_t>(linear & 0xFFFF)};
+    }
+  }
+  return {calculator_segment, 0};
+}
+
+std::string format_location(FailingLocation location) {
+  std::array<char, 10> text{};
+  std::snprintf(text.data(), text.size(), "%04X:%04X", location.segment, location.offset);
+  return text.data();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Where in the calculator a fatal error arose: the return address into the calculator's code
+// of the call that failed, as a segment and an offset. The same in every run of one build,
+// different for different call sites.
+#include <cstdint>
+#include <string>
+
+struct FailingLocation {
+  std::uint16_t segment;
+  std::uint16_t offset;
+};
+
+FailingLocation find_failing_location();
+std::string format_location(FailingLocation location);  // "SSSS:OOOO", upper-case hex
+
+// Marks a function as calculator code: its call sites are the locations reports name.
+#define VEZ_CALCULATOR_CODE __attribute__((section("vez_calculator_code"), noinline))

@@ -1,0 +1,59 @@
+#include "frame/fatal_error.h"
+
+#include <cfenv>
+
+#include "entry/key_read.h"
+#include "frame/console_output.h"
+#include "frame/end_run.h"
+#include "frame/failing_location.h"
+#include "frame/message_catalogue.h"
+#include "frame/run_state.h"
+#include "frame/run_teardown.h"
+
+namespace {
+
+constexpr std::string_view line_end = "\r\n";
+constexpr std::string_view module_name = "VEZ     ";
+
+constexpr std::uint8_t error_class(ErrorCode code) { return static_cast<std::uint8_t>(code >> 8); }
+
+}  // namespace
+
+void raise_fatal_error(ErrorCode code) {
+  RunState& state = run_state();
+  if (code >= error::stack_overflow) {
+    write_report(message_text(message::low_level_prefix));
+    write_report(message_text(code));
+    flush_standard_output();
+    finish_run(255);
+  }
+  // A report is made at most once: a failure while ending simply ends the run.
+  if (state.error_code != 0) end_run();
+
+  const FailingLocation location = find_failing_location();
+  state.error_code = code;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  std::fesetround(FE_TONEAREST);
+
+  write_report(line_end);
+  if (error_class(code) == 0) {
+    write_report(message_text(static_cast<std::uint16_t>(0x1000 + code)));
+    write_report(message_text(message::in));
+    write_report(message_text(message::module));
+    write_report(module_name);
+    write_report(message_text(message::at_address));
+    write_report(format_location(location));
+    write_report(line_end);
+  } else {
+    write_report(message_text(code));
+  }
+  end_run();
+}
+
+void report_break() {
+  RunState& state = run_state();
+  discard_waiting_keys();
+  state.error_code = error::break_key;
+  write_report(message_text(message::break_text));
+  end_run();
+}

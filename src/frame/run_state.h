@@ -1,0 +1,15 @@
+#pragma once
+// The run state: the run frame's one record, created at start-up and alive for the whole run.
+#include "frame/error_code.h"
+
+struct RunState {
+  ErrorCode error_code = 0;        // 0 until a fatal error or a break ends the run
+  bool input_redirected = false;   // standard input is not the console
+  bool output_redirected = false;  // standard output is not the console
+  bool display_used = false;       // a display operation has run since start-up
+  bool enhanced_keyboard = true;   // F11, F12 and their combinations arrive
+  bool break_checking_saved = false;
+  bool fault_entries_taken = false;
+};
+
+RunState& run_state();

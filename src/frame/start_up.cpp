@@ -1,0 +1,55 @@
+#include "frame/start_up.h"
+
+#include <cfenv>
+#include <limits>
+
+#include "calculator/calculator.h"
+#include "display/display_state.h"
+#include "entry/key_read.h"
+#include "entry/line_entry.h"
+#include "frame/end_run.h"
+#include "frame/error_code.h"
+#include "frame/fatal_error.h"
+#include "frame/run_state.h"
+#include "frame/system_services.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the decimal product and the wire length need a 64-bit significand");
+
+namespace {
+
+void start_up() {
+  RunState& state = run_state();
+  // Rounding to nearest for all arithmetic. Overflow and invalid results are checked by the
+  // numeric code itself; hardware traps stay off so that libraries never fault.
+  if (std::fesetround(FE_TONEAREST) != 0) raise_fatal_error(error::floating_point_not_loaded);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  state.enhanced_keyboard = true;
+  devices().system->take_over_fault_entries();
+  state.fault_entries_taken = true;
+  state.output_redirected = !devices().system->is_console(1);
+  state.input_redirected = !devices().system->is_console(0);
+  devices().system->take_over_break();
+  state.break_checking_saved = true;
+}
+
+}  // namespace
+
+void reset_run(const Devices& run_devices) {
+  devices() = run_devices;
+  run_state() = RunState{};
+  reset_display();
+  reset_key_read();
+  reset_line_entry();
+}
+
+int run_program(const Devices& run_devices) {
+  try {
+    reset_run(run_devices);
+    start_up();
+    run_calculator();
+    end_run();
+  } catch (const RunEnded& ended) {
+    return ended.exit_status;
+  }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Devices for in-process runs: an off-screen display, a scripted keyboard, a captured standard
+// output and a system whose handles are consoles or redirected as a test chooses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "display/bell.h"
+#include "display/presenter.h"
+#include "entry/key_source.h"
+#include "frame/devices.h"
+#include "frame/end_run.h"
+#include "frame/run_state.h"
+#include "frame/standard_output.h"
+#include "frame/start_up.h"
+#include "frame/system_services.h"
+
+class CapturedOutput : public StandardOutput {
+ public:
+  int write(std::string_view bytes) override {
+    if (fail_with != 0) return fail_with;
+    bytes_written.append(bytes);
+    return 0;
+  }
+  int flush() override { return fail_with; }
+  std::string bytes_written;
+  int fail_with = 0;  // an errno that every write and flush fails with
+};
+
+class FakeSystem : public SystemServices {
+ public:
+  bool is_console(int handle) override { return handle == 0 ? input_console : output_console; }
+  void take_over_break() override { ++break_taken; }
+  void restore_break() override { ++break_restored; }
+  void take_over_fault_entries() override { ++faults_taken; }
+  void restore_fault_entries() override { ++faults_restored; }
+  bool input_console = false;
+  bool output_console = false;
+  int break_taken = 0, break_restored = 0, faults_taken = 0, faults_restored = 0;
+};
+
+struct TestDevices {
+  OffscreenPresenter presenter;
+  ScriptedKeys keyboard;
+  CapturedOutput output;
+  SilentBell bell;
+  FakeSystem system;
+  Devices devices() { return {&presenter, &keyboard, &output, &bell, &system}; }
+};
+
+// Every test starts a fresh run on its own devices; the run state is as start-up leaves it
+// with both handles redirected unless the test says otherwise.
+class RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_run(test.devices()); }
+  TestDevices test;
+};
+
+// Runs the operation, which must end the run; returns how it ended.
+template <class Operation>
+RunEnded expect_run_end(Operation&& operation) {
+  try {
+    std::forward<Operation>(operation)();
+  } catch (const RunEnded& ended) {
+    return ended;
+  }
+  ADD_FAILURE() << "the run did not end";
+  return {-1, 0};
+}
