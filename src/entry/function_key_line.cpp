@@ -1,0 +1,43 @@
+#include "display/text_output.h"
+#include "entry/function_key_switch.h"
+#include "entry/line_entry.h"
+
+namespace {
+
+constexpr int bottom_row = 25;
+
+// Switched by Ctrl+T at any entry; it outlives every single entry.
+bool line_on = false;
+
+}  // namespace
+
+bool function_key_line_is_on() {
+  return line_on;
+}
+
+void draw_function_key_line() {
+  blank_row(bottom_row);
+  for (int key = 1; key <= 9; ++key) {
+    put_glyph(bottom_row, 1 + 8 * (key - 1), static_cast<unsigned char>('0' + key));
+  }
+  put_glyph(bottom_row, 73, '1');
+  put_glyph(bottom_row, 74, '0');
+}
+
+void switch_function_key_line_off() {
+  line_on = false;
+  blank_row(bottom_row);
+}
+
+void switch_function_key_line_over() {
+  if (line_on) {
+    switch_function_key_line_off();
+  } else {
+    line_on = true;
+    draw_function_key_line();
+  }
+}
+
+void reset_line_entry() {
+  line_on = false;
+}
