@@ -1,0 +1,25 @@
+#pragma once
+// The display's own access to its one record, and the bookkeeping every operation shares.
+#include <cstdint>
+
+#include "display/display_state.h"
+
+// Colour values that mode 9 (and the start text screen) show for attributes 0 to 15.
+inline constexpr Palette default_palette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                            56, 57, 58, 59, 60, 61, 62, 63};
+
+DisplayState& display_record();
+
+// Every display operation marks the display used, so that the end of the run restores it.
+void mark_display_used();
+// The refusal of a call: error 5, and the run ends. Callers check before they change anything.
+[[noreturn]] void refuse_display_call();
+// Integer arguments of the display operations are bytes.
+void require_byte(int value);
+
+// The presenter shows only what changed: drawing bumps the page's version, a palette change or
+// a switch of the visual page bumps the palette version.
+void mark_page_drawn(std::uint8_t page);
+void mark_palette_changed();
+// Nothing counts as shown any more: the next present_display presents.
+void forget_presented_frame();

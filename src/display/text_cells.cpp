@@ -1,0 +1,67 @@
+// The cell-level drawing that text output, line entry and the report channel share. Every one
+// works on the active page.
+#include <cstring>
+
+#include "display/display_record.h"
+#include "display/font.h"
+#include "display/text_output.h"
+
+namespace {
+
+constexpr int row_pixels = screen_width * cell_height;  // one text row across the screen
+
+void require_cell(int row, int column) {
+  if (row < 1 || row > text_rows || column < 1 || column > text_columns) refuse_display_call();
+}
+
+std::uint8_t* cell_origin(Page& page, int row, int column) {
+  return page.data() + (row - 1) * row_pixels + (column - 1) * cell_width;
+}
+
+}  // namespace
+
+void put_glyph(int row, int column, unsigned char code) {
+  mark_display_used();
+  require_cell(row, column);
+  DisplayState& state = display_record();
+  const std::uint8_t set = state.foreground;
+  const std::uint8_t clear = state.fill;
+  const auto& glyph = ega_font[code];
+  std::uint8_t* line = cell_origin(state.pages[state.active_page], row, column);
+  for (int k = 0; k < cell_height; ++k, line += screen_width) {
+    const unsigned bits = glyph[static_cast<std::size_t>(k)];
+    for (int x = 0; x < cell_width; ++x) line[x] = (bits << x) & 0x80 ? set : clear;
+  }
+  mark_page_drawn(state.active_page);
+}
+
+void invert_cell(int row, int column, bool lower_half) {
+  mark_display_used();
+  require_cell(row, column);
+  DisplayState& state = display_record();
+  const int first_line = lower_half ? cell_height / 2 : 0;
+  std::uint8_t* line =
+      cell_origin(state.pages[state.active_page], row, column) + first_line * screen_width;
+  for (int k = first_line; k < cell_height; ++k, line += screen_width)
+    for (int x = 0; x < cell_width; ++x) line[x] ^= state.foreground;
+  mark_page_drawn(state.active_page);
+}
+
+void scroll_text_window() {
+  mark_display_used();
+  DisplayState& state = display_record();
+  Page& page = state.pages[state.active_page];
+  std::uint8_t* top = page.data() + (state.window_top - 1) * row_pixels;
+  const int moved_rows = state.window_bottom - state.window_top;
+  std::memmove(top, top + row_pixels, static_cast<std::size_t>(moved_rows * row_pixels));
+  std::memset(top + moved_rows * row_pixels, state.fill, row_pixels);
+  mark_page_drawn(state.active_page);
+}
+
+void blank_row(int row) {
+  mark_display_used();
+  require_cell(row, 1);
+  DisplayState& state = display_record();
+  std::memset(cell_origin(state.pages[state.active_page], row, 1), state.fill, row_pixels);
+  mark_page_drawn(state.active_page);
+}

@@ -1,0 +1,147 @@
+// Text at the cursor: glyphs with the column-81 rule, line ends with scrolling, control codes.
+#include "display/text_output.h"
+
+#include "display/bell.h"
+#include "display/display_record.h"
+#include "entry/line_entry.h"
+#include "frame/console_output.h"
+
+namespace {
+
+constexpr std::string_view line_end = "\r\n";
+
+// A full row keeps the cursor in column 81 until something follows: a glyph first ends the line.
+void write_glyph_with_transcript(unsigned char code) {
+  if (display_record().cursor_column > text_columns) end_line();
+  write_glyph(code);
+  const char byte = static_cast<char>(code);
+  write_transcript(std::string_view(&byte, 1));
+}
+
+void tab_to_next_stop() {
+  do {
+    write_glyph_with_transcript(' ');
+  } while ((display_record().cursor_column - 1) % 8 != 0);
+}
+
+void form_feed() {
+  DisplayState& state = display_record();
+  for (int row = state.window_top; row <= state.window_bottom; ++row) blank_row(row);
+  blank_row(text_rows);
+  if (function_key_line_is_on()) draw_function_key_line();
+  state.cursor_row = 1;
+  state.cursor_column = 1;
+}
+
+bool in_window(int row) {
+  const DisplayState& state = display_record();
+  return row >= state.window_top && row <= state.window_bottom;
+}
+
+void cursor_right() {
+  DisplayState& state = display_record();
+  if (state.cursor_column < text_columns) {
+    ++state.cursor_column;
+  } else if (state.cursor_row < state.window_bottom) {
+    ++state.cursor_row;
+    state.cursor_column = 1;
+  } else {
+    state.cursor_column = text_columns;
+  }
+}
+
+void cursor_left() {
+  DisplayState& state = display_record();
+  if (state.cursor_column > 1) {
+    state.cursor_column =
+        state.cursor_column > text_columns ? text_columns : state.cursor_column - 1;
+  } else if (in_window(state.cursor_row) && state.cursor_row > state.window_top) {
+    --state.cursor_row;
+    state.cursor_column = text_columns;
+  }
+}
+
+void cursor_up() {
+  DisplayState& state = display_record();
+  if (in_window(state.cursor_row) && state.cursor_row > state.window_top) --state.cursor_row;
+}
+
+void cursor_down() {
+  DisplayState& state = display_record();
+  if (in_window(state.cursor_row) && state.cursor_row < state.window_bottom) ++state.cursor_row;
+}
+
+void write_code(unsigned char code) {
+  DisplayState& state = display_record();
+  switch (code) {
+    case 7:
+      sound_bell();
+      break;
+    case 9:
+      tab_to_next_stop();
+      break;
+    case 10:
+    case 13:
+      end_line();
+      break;
+    case 11:
+      state.cursor_row = state.window_top;
+      state.cursor_column = 1;
+      break;
+    case 12:
+      form_feed();
+      break;
+    case 28:
+      cursor_right();
+      break;
+    case 29:
+      cursor_left();
+      break;
+    case 30:
+      cursor_up();
+      break;
+    case 31:
+      cursor_down();
+      break;
+    default:
+      write_glyph_with_transcript(code);
+  }
+}
+
+}  // namespace
+
+void write_text(std::string_view text) {
+  mark_display_used();
+  for (const char c : text) write_code(static_cast<unsigned char>(c));
+}
+
+void end_line() {
+  move_to_next_line();
+  write_transcript(line_end);
+}
+
+void print_item(std::string_view text) {
+  mark_display_used();
+  const int column = display_record().cursor_column;
+  if (column != 1 && static_cast<int>(text.size()) > text_columns + 1 - column) end_line();
+  write_text(text);
+}
+
+void write_glyph(unsigned char code) {
+  DisplayState& state = display_record();
+  if (state.cursor_column > text_columns) move_to_next_line();
+  put_glyph(state.cursor_row, state.cursor_column, code);
+  ++state.cursor_column;
+}
+
+void move_to_next_line() {
+  mark_display_used();
+  DisplayState& state = display_record();
+  state.cursor_column = 1;
+  if (state.cursor_row >= state.window_bottom) {
+    scroll_text_window();
+    state.cursor_row = state.window_bottom;
+  } else {
+    ++state.cursor_row;
+  }
+}
