@@ -4,9 +4,6 @@
 #include <limits>
 
 #include "calculator/calculator.h"
-#include "display/display_state.h"
-#include "entry/key_read.h"
-#include "entry/line_entry.h"
 #include "frame/end_run.h"
 #include "frame/error_code.h"
 #include "frame/fatal_error.h"
@@ -34,14 +31,6 @@ void start_up() {
 }
 
 }  // namespace
-
-void reset_run(const Devices& run_devices) {
-  devices() = run_devices;
-  run_state() = RunState{};
-  reset_display();
-  reset_key_read();
-  reset_line_entry();
-}
 
 int run_program(const Devices& run_devices) {
   try {

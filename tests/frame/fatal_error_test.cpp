@@ -152,7 +152,9 @@ TEST_F(FatalErrorTest, ClosingWaitOnlyWhenNeitherHandleIsRedirected) {
         std::string::npos;
     EXPECT_EQ(waited, c.waits) << c.input_console << c.output_console;
     EXPECT_EQ(keys.takes, c.waits ? 1 : 0);
-    if (c.waits) EXPECT_TRUE(keys.taken_after_discard) << "keys typed before the wait count not";
+    if (c.waits) {
+      EXPECT_TRUE(keys.taken_after_discard) << "keys typed before the wait do not count";
+    }
   }
 }
 
