@@ -1,0 +1,356 @@
+#include "entry/line_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "entry/entry_fixture.h"
+
+namespace {
+
+using LineEntryTest = EntryTest;
+
+KeyEvent ch(std::uint8_t code) {
+  return KeyEvent::character(code);
+}
+KeyEvent ext(std::uint8_t code) {
+  return KeyEvent::extended(code);
+}
+
+TEST_F(LineEntryTest, PromptQuestionMarkAndTypingStandWhereTheMainScreenExpects) {
+  test.keyboard.type("15300\r");
+  EXPECT_EQ(enter_line(frequency_prompt), "15300");
+  EXPECT_EQ(screen_text(16, 27, 52), frequency_prompt);
+  EXPECT_EQ(screen_text(16, 53, 60), "? 15300 ");  // the entry cursor is gone
+  EXPECT_EQ(get_cursor().row, 17);
+  EXPECT_EQ(get_cursor().column, 1);
+  EXPECT_EQ(test.output.bytes_written, " TRANSMIT FREQUENCY IN kHz? 15300\r\n");
+}
+
+struct EditCase {
+  const char* name;
+  std::vector<KeyEvent> keys;
+  Text expected;
+};
+
+class EditedLineTest : public LineEntryTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditedLineTest, ReturnsTheItem) {
+  press_all(test.keyboard, GetParam().keys);
+  test.keyboard.press(key::enter);
+  EXPECT_EQ(enter_line(frequency_prompt), GetParam().expected);
+  EXPECT_EQ(test.bell.rings, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, EditedLineTest,
+    ::testing::Values(EditCase{"Empty", keys(""), ""}, EditCase{"BlanksOnly", keys("     "), ""},
+                      EditCase{"LeadingAndTrailingBlanks", keys("  15300  "), "15300"},
+                      EditCase{"QuotedKeepsBlanks", keys("\"  4 5  \""), "  4 5  "},
+                      EditCase{"UnclosedQuoteRunsToTheEnd", keys("\" 4 5  "), " 4 5  "},
+                      EditCase{"QuotedCommaAndTrailingBlanks", keys("  \"4,5\"   "), "4,5"},
+                      EditCase{"QuoteInsideUnquotedItem", keys("4\"5 "), "4\"5"},
+                      EditCase{"CtrlATypedAsText", keys("\x01", "7"),
+                               "\x01"
+                               "7"},
+                      EditCase{"HighCodesTypedAsText", keys("\x80\xff"), "\x80\xff"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditedLineTest,
+    ::testing::Values(
+        EditCase{"RightAtTheEndTypesABlank", keys("ab", key::right, "c"), "ab c"},
+        EditCase{"RightAtTheEndTrailingBlankIsDropped", keys("ab", key::right), "ab"},
+        EditCase{"BackspaceAtZeroDeletesTheFirst", keys("abc", key::home, key::backspace), "bc"},
+        EditCase{"BackspaceDeletesBeforeTheCursor", keys("abc", key::left, key::backspace), "ac"},
+        EditCase{"BackspaceOnEmptyText", keys(key::backspace, "x"), "x"},
+        EditCase{"DelAtTheCursor", keys("abc", key::home, key::del), "bc"},
+        EditCase{"DelAtTheEnd", keys("abc", key::del), "abc"},
+        EditCase{"LeftAtZero", keys("a", key::home, key::left, "x"), "x"},
+        EditCase{"TabAtThreeTypesFive", keys("abc", key::tab, "x"), "abc     x"},
+        EditCase{"TabAtEightTypesEight", keys("abcdefgh", key::tab, "x"), "abcdefgh        x"},
+        EditCase{"OverwriteByDefault", keys("abcd", key::home, "xy"), "xycd"},
+        EditCase{"InsInserts", keys("abcd", key::home, key::ins, "xy"), "xyabcd"},
+        EditCase{"InsTwiceOverwrites", keys("abcd", key::home, key::ins, key::ins, "x"), "xbcd"},
+        EditCase{"BackspaceKeepsInsert", keys("abcd", key::left, key::ins, key::backspace, "x"),
+                 "abxd"},
+        EditCase{"MovementEndsInsert", keys("abcd", key::ins, key::left, "x"), "abcx"},
+        EditCase{"EscErasesAll", keys("abc", key::escape, "x"), "x"},
+        EditCase{"CtrlUErasesAll", keys("abc", ch(21), "x"), "x"},
+        EditCase{"CtrlEndErasesToTheEnd",
+                 keys("abcdef", key::home, key::right, key::right, key::ctrl_end), "ab"},
+        EditCase{"CtrlEErasesToTheEnd", keys("abcdef", key::left, key::left, ch(5)), "abcd"},
+        EditCase{"CtrlKHomeCtrlNEnd", keys("abc", ch(11), "x", ch(14), "y"), "xbcy"},
+        EditCase{"CtrlBracketsMove", keys("abc", ch(29), ch(29), "x", ch(28), "y"), "axcy"},
+        EditCase{"CtrlJDoesNothing", keys("a", ch(10), "b"), "ab"},
+        EditCase{"CtrlTKeepsEditing", keys("1", key::ctrl_t, "2", key::ctrl_t), "12"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, EditedLineTest,
+    ::testing::Values(
+        EditCase{"PreviousFromTheEnd", keys("ab cd  ef", key::ctrl_left, "X"), "ab cd  Xf"},
+        EditCase{"PreviousTwice", keys("ab cd  ef", key::ctrl_left, key::ctrl_left, "X"),
+                 "ab Xd  ef"},
+        EditCase{"PreviousFromInsideAWord", keys("abcd", key::left, ch(2), "X"), "Xbcd"},
+        EditCase{"PreviousStopsAtZero", keys("  ab", key::home, key::right, ch(2), "X"), "X ab"},
+        EditCase{"NextFromZero", keys("ab cd  ef", key::home, key::ctrl_right, "X"), "ab Xd  ef"},
+        EditCase{"NextTwice", keys("ab cd  ef", key::home, key::ctrl_right, ch(6), "X"),
+                 "ab cd  Xf"},
+        EditCase{"NextRunsToTheEnd",
+                 keys("ab cd", key::home, key::ctrl_right, key::ctrl_right, "X"), "ab cdX"},
+        EditCase{"OnlyAsciiLettersAndDigitsMakeWords",
+                 keys("a\xe9_b9", key::home, key::ctrl_right, "X"), "a\xe9_X9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+  const char* name;
+  const char* line;
+};
+
+class RefusedLineTest : public LineEntryTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedLineTest, AsksAgain) {
+  test.keyboard.type(GetParam().line);
+  test.keyboard.type("\r7\r");
+  EXPECT_EQ(enter_line(frequency_prompt), "7");
+  EXPECT_EQ(test.output.bytes_written, std::string(frequency_prompt) + "? " + GetParam().line +
+                                           "\r\n\r\nRedo from start\r\n" +
+                                           std::string(frequency_prompt) + "? 7\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RefusedLineTest,
+                         ::testing::Values(RefusedCase{"Comma", "1,5"},
+                                           RefusedCase{"TrailingComma", "15,"},
+                                           RefusedCase{"TextAfterTheClosingQuote", "\"15\"0"},
+                                           RefusedCase{"CommaAfterTheClosingQuote", "\"15\" ,"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LineEntryTest, ReaskWritesTheMessageOnTheSecondRowBelowAndThePromptBelowIt) {
+  write_at(17, 1, "MARK");
+  test.keyboard.type("1,5\r7\r");
+  EXPECT_EQ(enter_line(frequency_prompt), "7");
+  EXPECT_EQ(screen_text(17, 1, 5), "MARK ");
+  EXPECT_EQ(screen_text(18, 1, 16), "Redo from start ");
+  EXPECT_EQ(screen_text(19, 1, 26), frequency_prompt);
+  EXPECT_EQ(screen_text(19, 27, 30), "? 7 ");
+  EXPECT_EQ(get_cursor().row, 20);
+  EXPECT_EQ(get_cursor().column, 1);
+}
+
+TEST_F(LineEntryTest, KeysTheEditorCannotUseRingTheBellAndFunctionKeysAreSilent) {
+  struct Case {
+    KeyEvent event;
+    int rings;
+  };
+  const Case cases[] = {
+      {ch(7), 1},    {ch(12), 1},   {ch(30), 1},   {ch(31), 1},  {key::up, 1},  {key::down, 1},
+      {ext(118), 1}, {ext(119), 1}, {ext(73), 1},  {ext(81), 1}, {ext(16), 1},  {ext(120), 1},
+      {ext(15), 1},  {ext(3), 1},   {ext(132), 1}, {ext(84), 1}, {ext(135), 1}, {key::f1, 0},
+      {ext(68), 0},  {ext(133), 0}, {ext(134), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.event.code));
+    restart();
+    press_all(test.keyboard, keys("a", c.event, "b", key::enter));
+    EXPECT_EQ(enter_line(frequency_prompt), "ab");
+    EXPECT_EQ(test.bell.rings, c.rings);
+    EXPECT_EQ(screen_text(16, 55, 57), "ab ");
+  }
+}
+
+TEST_F(LineEntryTest, TheTwoHundredFiftyFifthCharacterFitsTheNextRingsTheBell) {
+  PacedKeys keyboard;
+  use(keyboard);
+  keyboard.type_one_by_one(std::string(255, 'a'));
+  keyboard.type_one_by_one("b");
+  press_all(keyboard, keys(key::right, key::enter));
+  EXPECT_EQ(enter_line(frequency_prompt), std::string(255, 'a'));
+  EXPECT_EQ(test.bell.rings, 2);
+  // 26 characters on the prompt's row and 80 on each of the next three: the last is in 69.
+  EXPECT_EQ(screen_text(19, 68, 71), "aa  ");
+}
+
+TEST_F(LineEntryTest, ABatchThatWouldPassTheLimitIsRefusedWhole) {
+  struct Case {
+    const char* name;
+    std::size_t placed_before;
+    const char* batch;
+    std::size_t expected_length;
+  };
+  const Case cases[] = {
+      {"fits exactly", 250, "bcdef", 255},
+      {"one too many", 250, "bcdefg", 250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    PacedKeys keyboard;
+    use(keyboard);
+    keyboard.type_one_by_one(std::string(c.placed_before, 'a'));
+    keyboard.type(c.batch);
+    press_all(keyboard, keys(PacedKeys::gap, key::enter));
+    EXPECT_EQ(enter_line(frequency_prompt).size(), c.expected_length);
+    EXPECT_EQ(test.bell.rings, c.expected_length == 255 ? 0 : 1);
+  }
+}
+
+TEST_F(LineEntryTest, KeysTypedAheadGatherInBatchesOfSixteen) {
+  // Every key waits, so 256 characters come as sixteen batches of sixteen; the last one would
+  // pass the limit.
+  test.keyboard.type(std::string(256, 'a'));
+  test.keyboard.press(key::enter);
+  EXPECT_EQ(enter_line(frequency_prompt), std::string(240, 'a'));
+  EXPECT_EQ(test.bell.rings, 1);
+}
+
+TEST_F(LineEntryTest, RightAtTheEndOfAFullLineRingsTheBell) {
+  test.keyboard.type(std::string(255, 'a'));
+  press_all(test.keyboard, keys(key::right, key::enter));
+  EXPECT_EQ(enter_line(frequency_prompt), std::string(255, 'a'));
+  EXPECT_EQ(test.bell.rings, 1);
+}
+
+TEST_F(LineEntryTest, InsertModeShowsTheLowerHalfCursorUntilAKeySwitchesItOff) {
+  struct Case {
+    KeyEvent event;
+    bool insert_after;
+  };
+  const Case cases[] = {
+      {key::left, false},     {key::right, false},     {key::home, false},
+      {key::end, false},      {key::ctrl_left, false}, {key::ctrl_right, false},
+      {key::ctrl_end, false}, {key::escape, false},    {ch(21), false},
+      {ch(10), false},        {ch(29), false},         {ch(28), false},
+      {ch(11), false},        {ch(14), false},         {ch(2), false},
+      {ch(6), false},         {ch(5), false},          {key::ins, false},
+      {ch(18), false},        {key::backspace, true},  {key::del, true},
+      {key::tab, true},       {key::ctrl_t, true},     {key::f1, true},
+      {key::up, true},        {ch(7), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << static_cast<int>(c.event.kind) << " " << static_cast<int>(c.event.code));
+    restart();
+    WatchingKeys keyboard;
+    use(keyboard);
+    // Blanks only, so that the entry cursor always stands on a blank cell.
+    press_all(keyboard, keys("    ", key::ins, c.event, key::enter));
+    EXPECT_EQ(enter_line(frequency_prompt), "");
+    ASSERT_EQ(keyboard.shapes.size(), 3u);
+    EXPECT_EQ(keyboard.shapes[0], CursorShape::whole);
+    EXPECT_EQ(keyboard.shapes[1], CursorShape::lower_half);
+    EXPECT_EQ(keyboard.shapes[2], c.insert_after ? CursorShape::lower_half : CursorShape::whole);
+  }
+}
+
+TEST_F(LineEntryTest, ControlCharactersShowAsTheirGlyphs) {
+  test.keyboard.type("\x01\x1a\r");
+  EXPECT_EQ(enter_line(frequency_prompt), "\x01\x1a");
+  EXPECT_TRUE(cell_shows(16, 55, 1));
+  EXPECT_TRUE(cell_shows(16, 56, 26));
+}
+
+TEST_F(LineEntryTest, ShorterTextLeavesBlanksBehind) {
+  press_all(test.keyboard, keys("abcdef", key::home, key::right, key::del, key::del, key::enter));
+  EXPECT_EQ(enter_line(frequency_prompt), "adef");
+  EXPECT_EQ(screen_text(16, 55, 61), "adef   ");
+}
+
+TEST_F(LineEntryTest, InsertedTextIsRewrittenFromTheCursor) {
+  press_all(test.keyboard, keys("abcd", key::home, key::right, key::ins, "XY", key::enter));
+  EXPECT_EQ(enter_line(frequency_prompt), "aXYbcd");
+  EXPECT_EQ(screen_text(16, 55, 61), "aXYbcd ");
+}
+
+constexpr const char* thirty = "abcdefghijklmnopqrstuvwxyz0123";
+
+TEST_F(LineEntryTest, TextWrapsPastColumnEightyAndEnterPlacesTheOutputBelowTheCursor) {
+  struct Case {
+    const char* name;
+    std::vector<KeyEvent> moves;
+    int output_row;
+  };
+  const Case cases[] = {
+      {"at the end", {}, 18},
+      {"back on the prompt's row", {key::home}, 17},
+      {"back on the prompt's row, last column",
+       {key::left, key::left, key::left, key::left, key::left},
+       17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    test.keyboard.type(thirty);
+    press_all(test.keyboard, c.moves);
+    test.keyboard.press(key::enter);
+    EXPECT_EQ(enter_line(frequency_prompt), thirty);
+    EXPECT_EQ(screen_text(16, 55, 80), "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(screen_text(17, 1, 5), "0123 ");
+    EXPECT_EQ(get_cursor().row, c.output_row);
+    EXPECT_EQ(get_cursor().column, 1);
+  }
+}
+
+TEST_F(LineEntryTest, CursorAfterColumnEightyRestsOnABlankInColumnOneBelow) {
+  write_at(17, 1, "MM");
+  WatchingKeys keyboard;
+  use(keyboard);
+  press_all(keyboard, keys(std::string(26, 'a'), key::left, key::right, key::enter));
+  EXPECT_EQ(enter_line(frequency_prompt), std::string(26, 'a'));
+  EXPECT_EQ(screen_text(17, 1, 2), " M");
+  // The waits: before typing, then after Left and after Right (the batch took no wait).
+  ASSERT_EQ(keyboard.cursors.size(), 3u);
+  EXPECT_EQ(keyboard.cursors[2], (std::pair{17, 1}));
+  EXPECT_EQ(keyboard.shapes[2], CursorShape::whole);
+  EXPECT_EQ(get_cursor().row, 18);
+}
+
+TEST_F(LineEntryTest, PromptEndingInColumnEightyStartsTypingOnTheNextRow) {
+  write_at(17, 1, "MM");
+  // 52 characters from column 27: the question mark in 79, the blank in 80.
+  const std::string prompt(52, 'p');
+  test.keyboard.type("5\r");
+  EXPECT_EQ(enter_line(prompt), "5");
+  EXPECT_EQ(screen_text(16, 79, 80), "? ");
+  EXPECT_EQ(screen_text(17, 1, 3), "5M ");
+  EXPECT_EQ(get_cursor().row, 18);
+}
+
+TEST_F(LineEntryTest, TextOnTheBottomRowScrollsAndItsStartMovesUp) {
+  set_cursor(24, 27);
+  press_all(test.keyboard, keys(thirty, key::home, key::del, key::enter));
+  EXPECT_EQ(enter_line(frequency_prompt), std::string(thirty).substr(1));
+  EXPECT_EQ(screen_text(23, 27, 52), frequency_prompt);
+  EXPECT_EQ(screen_text(23, 53, 80), "? bcdefghijklmnopqrstuvwxyz0");
+  EXPECT_EQ(screen_text(24, 1, 4), "123 ");
+  EXPECT_EQ(get_cursor().row, 24);
+  EXPECT_EQ(get_cursor().column, 1);
+}
+
+TEST_F(LineEntryTest, CtrlTSwitchesTheFunctionKeyLineAcrossEntries) {
+  std::string key_numbers(80, ' ');
+  for (int key = 1; key <= 9; ++key)
+    key_numbers[static_cast<std::size_t>(8 * (key - 1))] = static_cast<char>('0' + key);
+  key_numbers.replace(72, 2, "10");
+
+  set_colours(12);
+  press_all(test.keyboard, keys(key::ctrl_t, key::enter));
+  enter_line(frequency_prompt);
+  EXPECT_TRUE(function_key_line_is_on());
+  EXPECT_EQ(screen_text(25, 1, 80), key_numbers);
+
+  set_cursor(16, 27);
+  press_all(test.keyboard, keys(key::ctrl_t, key::enter));
+  enter_line(frequency_prompt);
+  EXPECT_FALSE(function_key_line_is_on());
+  EXPECT_EQ(screen_text(25, 1, 80), std::string(80, ' '));
+}
+
+TEST_F(LineEntryTest, TheEndOfRedirectedInputEndsTheEntryWithError62) {
+  test.keyboard.type("12");
+  EXPECT_EQ(expect_run_end([] { enter_line(frequency_prompt); }).error_code,
+            error::input_past_end_of_file);
+}
+
+}  // namespace
