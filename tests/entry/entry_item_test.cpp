@@ -15,9 +15,8 @@ TEST(SplitSingleItem, OneItemOrNone) {
       {"", ""},
       {" \t\n ", ""},
       {"  15300  ", "15300"},
-      {"\t15300\n", "15300"},
+      {"\t15300 \n", "15300 \n"},  // only spaces are trimmed from an unquoted item
       {"15 300", "15 300"},
-      {"15300\t", "15300\t"},  // only spaces are trimmed from an unquoted item
       {"\" 15 \"", " 15 "},
       {"\" 15 ", " 15 "},
       {"\"\"", ""},

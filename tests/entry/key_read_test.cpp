@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 
+#include "display/text_output.h"
 #include "frame/error_code.h"
 #include "support/test_devices.h"
 
@@ -70,6 +71,7 @@ TEST_F(KeyReadTest, LookedAtEventIsReturnedFirstWaitingOrNot) {
 }
 
 TEST_F(KeyReadTest, WaitingReadPresentsTheDisplayFirstButSlotDoesNot) {
+  set_screen_mode(9);
   test.keyboard.press(key_a);
   test.keyboard.press(key_b);
   ASSERT_TRUE(key_waiting());

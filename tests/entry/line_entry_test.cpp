@@ -11,6 +11,11 @@ namespace {
 
 using LineEntryTest = EntryTest;
 
+template <class Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
+  return param_info.param.name;
+}
+
 KeyEvent ch(std::uint8_t code) {
   return KeyEvent::character(code);
 }
@@ -55,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "\x01"
                                "7"},
                       EditCase{"HighCodesTypedAsText", keys("\x80\xff"), "\x80\xff"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_name<EditCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditedLineTest,
@@ -85,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CtrlBracketsMove", keys("abc", ch(29), ch(29), "x", ch(28), "y"), "axcy"},
         EditCase{"CtrlJDoesNothing", keys("a", ch(10), "b"), "ab"},
         EditCase{"CtrlTKeepsEditing", keys("1", key::ctrl_t, "2", key::ctrl_t), "12"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_name<EditCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Words, EditedLineTest,
@@ -102,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  keys("ab cd", key::home, key::ctrl_right, key::ctrl_right, "X"), "ab cdX"},
         EditCase{"OnlyAsciiLettersAndDigitsMakeWords",
                  keys("a\xe9_b9", key::home, key::ctrl_right, "X"), "a\xe9_X9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_name<EditCase>);
 
 struct RefusedCase {
   const char* name;
@@ -125,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedLineTest,
                                            RefusedCase{"TrailingComma", "15,"},
                                            RefusedCase{"TextAfterTheClosingQuote", "\"15\"0"},
                                            RefusedCase{"CommaAfterTheClosingQuote", "\"15\" ,"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_name<RefusedCase>);
 
 TEST_F(LineEntryTest, ReaskWritesTheMessageOnTheSecondRowBelowAndThePromptBelowIt) {
   write_at(17, 1, "MARK");
