@@ -1,5 +1,5 @@
 // The cell-level drawing that text output, line entry and the report channel share. Every one
-// works on the active page.
+// works on the active page; the start text screen keeps no pixels, so there they draw nothing.
 #include <cstring>
 
 #include "display/display_record.h"
@@ -24,6 +24,7 @@ void put_glyph(int row, int column, unsigned char code) {
   mark_display_used();
   require_cell(row, column);
   DisplayState& state = display_record();
+  if (state.mode != graphics_mode) return;
   const std::uint8_t set = state.foreground;
   const std::uint8_t clear = state.fill;
   const auto& glyph = ega_font[code];
@@ -39,6 +40,7 @@ void invert_cell(int row, int column, bool lower_half) {
   mark_display_used();
   require_cell(row, column);
   DisplayState& state = display_record();
+  if (state.mode != graphics_mode) return;
   const int first_line = lower_half ? cell_height / 2 : 0;
   std::uint8_t* line =
       cell_origin(state.pages[state.active_page], row, column) + first_line * screen_width;
@@ -50,6 +52,7 @@ void invert_cell(int row, int column, bool lower_half) {
 void scroll_text_window() {
   mark_display_used();
   DisplayState& state = display_record();
+  if (state.mode != graphics_mode) return;
   Page& page = state.pages[state.active_page];
   std::uint8_t* top = page.data() + (state.window_top - 1) * row_pixels;
   const int moved_rows = state.window_bottom - state.window_top;
@@ -62,6 +65,7 @@ void blank_row(int row) {
   mark_display_used();
   require_cell(row, 1);
   DisplayState& state = display_record();
+  if (state.mode != graphics_mode) return;
   std::memset(cell_origin(state.pages[state.active_page], row, 1), state.fill, row_pixels);
   mark_page_drawn(state.active_page);
 }
