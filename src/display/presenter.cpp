@@ -26,8 +26,6 @@ void forget_presented_frame() {
 
 void present_display() {
   const DisplayState& state = display_record();
-  // The start text screen has no pages to show: the window exists only in mode 9.
-  if (state.mode != graphics_mode) return;
   PresentedFrame& last = presented();
   const std::uint64_t page_version = state.page_version[state.visual_page];
   if (last.shown && last.visual_page == state.visual_page && last.page_version == page_version &&
