@@ -7,6 +7,7 @@
 
 #include "display/bell.h"
 #include "display/text_output.h"
+#include "entry/edit_line_probe.h"
 #include "entry/edit_screen.h"
 #include "entry/entry_item.h"
 #include "entry/entry_prompt.h"
@@ -122,11 +123,15 @@ bool is_word_character(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+class LineEditor;
+const LineEditor* editor_in_progress = nullptr;
+
 // One edit line on the screen: the text, the cursor in it, the mode and the type-ahead batch.
 class LineEditor {
  public:
   // Runs until Enter; the break ends the run instead.
   Text edit() {
+    const Editing editing(*this);
     while (!accepted_) {
       if (!batch_.empty() && !key_waiting()) place_batch();
       invert_entry_cursor(insert_);
@@ -144,7 +149,18 @@ class LineEditor {
     return text_;
   }
 
+  EditLineView view() const { return {text_, cursor_, insert_, &screen_}; }
+
  private:
+  // Marks this editor as the one in progress for as long as it edits.
+  class Editing {
+   public:
+    explicit Editing(const LineEditor& editor) { editor_in_progress = &editor; }
+    ~Editing() { editor_in_progress = nullptr; }
+    Editing(const Editing&) = delete;
+    Editing& operator=(const Editing&) = delete;
+  };
+
   void act(const KeyRow& meaning) {
     if (meaning.ends_insert) insert_ = false;
     switch (meaning.action) {
@@ -291,6 +307,12 @@ class LineEditor {
 };
 
 }  // namespace
+
+bool edit_line_in_progress(EditLineView& view) {
+  if (editor_in_progress == nullptr) return false;
+  view = editor_in_progress->view();
+  return true;
+}
 
 Text enter_line(std::string_view prompt) {
   for (;;) {
