@@ -1,5 +1,7 @@
 // The cell-level drawing that text output, line entry and the report channel share. Every one
 // works on the active page; the start text screen keeps no pixels, so there they draw nothing.
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "display/display_record.h"
@@ -14,6 +16,23 @@ void require_cell(int row, int column) {
   if (row < 1 || row > text_rows || column < 1 || column > text_columns) refuse_display_call();
 }
 
+// Each glyph row as eight bytes, 0xFF where the glyph has a pixel: a row of a cell is then
+// written in one step.
+constexpr std::array<std::uint64_t, 256> row_masks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits)
+    for (unsigned x = 0; x < 8; ++x)
+      if ((bits << x) & 0x80) masks[bits] |= std::uint64_t{0xFF} << (8 * x);
+  return masks;
+}();
+
+static_assert(std::endian::native == std::endian::little,
+              "the leftmost pixel of a cell row is the lowest byte of its mask");
+
+constexpr std::uint64_t every_byte(std::uint8_t value) {
+  return value * 0x0101010101010101u;
+}
+
 std::uint8_t* cell_origin(Page& page, int row, int column) {
   return page.data() + (row - 1) * row_pixels + (column - 1) * cell_width;
 }
@@ -25,13 +44,14 @@ void put_glyph(int row, int column, unsigned char code) {
   require_cell(row, column);
   DisplayState& state = display_record();
   if (state.mode != graphics_mode) return;
-  const std::uint8_t set = state.foreground;
-  const std::uint8_t clear = state.fill;
-  const auto& glyph = ega_font[code];
+  const std::uint64_t set = every_byte(state.foreground);
+  const std::uint64_t clear = every_byte(state.fill);
   std::uint8_t* line = cell_origin(state.pages[state.active_page], row, column);
-  for (int k = 0; k < cell_height; ++k, line += screen_width) {
-    const unsigned bits = glyph[static_cast<std::size_t>(k)];
-    for (int x = 0; x < cell_width; ++x) line[x] = (bits << x) & 0x80 ? set : clear;
+  for (const std::uint8_t bits : ega_font[code]) {
+    const std::uint64_t mask = row_masks[bits];
+    const std::uint64_t pixels = (set & mask) | (clear & ~mask);
+    std::memcpy(line, &pixels, sizeof pixels);
+    line += screen_width;
   }
   mark_page_drawn(state.active_page);
 }

@@ -105,6 +105,7 @@ TEST_F(ScreenModeTest, RefusedModeSetsChangeNothing) {
       {"switch above a byte", 9, 256, {}, {}},
       {"active page 2", 9, {}, 2, {}},
       {"visual page 2", 9, {}, 0, 2},
+      {"active page 2 with visual page 0", 9, {}, 2, 0},
       {"negative visual page", 9, {}, {}, -1},
   };
   for (const bool in_mode_9 : {false, true}) {

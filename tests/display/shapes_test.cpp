@@ -176,6 +176,22 @@ TEST_F(ShapesTest, RadiusIsRoundedHalvesToEven) {
   }
 }
 
+TEST_F(ShapesTest, CircleIsRPixelsWideAndScaledRTall) {
+  // 128 x 187/256 is 93.5, which rounds up to 94.
+  draw_circle_at(320, 175, 128);
+  int left = 640, right = -1, top = 350, bottom = -1;
+  for (const auto& [x, y] : drawn_pixels()) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  EXPECT_EQ(left, 320 - 128);
+  EXPECT_EQ(right, 320 + 128);
+  EXPECT_EQ(top, 175 - 94);
+  EXPECT_EQ(bottom, 175 + 94);
+}
+
 TEST_F(ShapesTest, RadiusZeroSetsTheCentreOnly) {
   draw_circle_at(5, 6, 0);
   EXPECT_EQ(drawn_pixels(), (Pixels{{5, 6}}));
