@@ -50,9 +50,10 @@ void end_run() {
   if (reported && !state.input_redirected && !state.output_redirected) closing_wait();
   flush_standard_output();
   if (state.display_used) {
-    switch_function_key_line_off();
     restore_start_text_screen();
     devices().presenter->restore_start_display();
+    // On the text screen again: blanks its bottom row, not the last graphics page.
+    switch_function_key_line_off();
   }
   finish_run(0);
 }
