@@ -1,0 +1,111 @@
+#include "expected_page.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "display/font.h"
+
+const RingPixels& ring_of_radius_10() {
+  static const RingPixels pixels = {
+      {7, {-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5}},
+      {6, {-6, 6}},
+      {5, {-7, 7}},
+      {4, {-9, -8, 8, 9}},
+      {3, {-9, 9}},
+      {2, {-10, 10}},
+      {1, {-10, 10}},
+      {0, {-10, 10}},
+  };
+  return pixels;
+}
+
+const RingPixels& ring_of_radius_11() {
+  static const RingPixels pixels = {
+      {8, {-3, -2, -1, 0, 1, 2, 3}},
+      {7, {-6, -5, -4, 4, 5, 6}},
+      {6, {-8, -7, 7, 8}},
+      {5, {-8, 8}},
+      {4, {-10, -9, 9, 10}},
+      {3, {-10, 10}},
+      {2, {-11, 11}},
+      {1, {-11, 11}},
+      {0, {-11, 11}},
+  };
+  return pixels;
+}
+
+ExpectedPage::ExpectedPage() {
+  pixels_.fill(0);
+}
+
+void ExpectedPage::set(int x, int y, std::uint8_t attribute) {
+  pixels_[static_cast<std::size_t>(y * screen_width + x)] = attribute;
+}
+
+std::uint8_t ExpectedPage::at(int x, int y) const {
+  return pixels_[static_cast<std::size_t>(y * screen_width + x)];
+}
+
+void ExpectedPage::box(int x1, int y1, int x2, int y2, std::uint8_t attribute) {
+  for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) {
+    set(x, y1, attribute);
+    set(x, y2, attribute);
+  }
+  for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
+    set(x1, y, attribute);
+    set(x2, y, attribute);
+  }
+}
+
+void ExpectedPage::ring(int cx, int cy, const RingPixels& pixels, std::uint8_t attribute) {
+  for (const RingRow& row : pixels)
+    for (const int dx : row.dx) {
+      set(cx + dx, cy - row.dy, attribute);
+      set(cx + dx, cy + row.dy, attribute);
+    }
+}
+
+void ExpectedPage::text(int row, int column, std::string_view text, std::uint8_t attribute) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto& glyph = ega_font[static_cast<unsigned char>(text[i])];
+    const int left = (column - 1 + static_cast<int>(i)) * cell_width;
+    const int top = (row - 1) * cell_height;
+    for (int k = 0; k < cell_height; ++k)
+      for (int bit = 0; bit < cell_width; ++bit)
+        set(left + bit, top + k,
+            (glyph[static_cast<std::size_t>(k)] & (0x80 >> bit)) ? attribute : 0);
+  }
+}
+
+void ExpectedPage::invert_cell(int row, int column, std::uint8_t attribute) {
+  const int left = (column - 1) * cell_width;
+  const int top = (row - 1) * cell_height;
+  for (int y = top; y < top + cell_height; ++y)
+    for (int x = left; x < left + cell_width; ++x)
+      set(x, y, static_cast<std::uint8_t>(at(x, y) ^ attribute));
+}
+
+std::string page_differences(const Page& actual, const Page& expected) {
+  std::ostringstream out;
+  int count = 0;
+  for (int i = 0; i < page_size; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    if (actual[index] == expected[index]) continue;
+    if (++count <= 8)
+      out << " (" << i % screen_width << ", " << i / screen_width << "): " << int{actual[index]}
+          << " not " << int{expected[index]} << ";";
+  }
+  if (count == 0) return {};
+  return std::to_string(count) + " pixels differ:" + out.str();
+}
+
+bool cell_shows(const Page& page, int row, int column, char character, std::uint8_t attribute) {
+  ExpectedPage cell;
+  cell.text(row, column, std::string_view(&character, 1), attribute);
+  const int left = (column - 1) * cell_width;
+  const int top = (row - 1) * cell_height;
+  for (int y = top; y < top + cell_height; ++y)
+    for (int x = left; x < left + cell_width; ++x)
+      if (page[static_cast<std::size_t>(y * screen_width + x)] != cell.at(x, y)) return false;
+  return true;
+}

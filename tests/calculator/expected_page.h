@@ -1,0 +1,40 @@
+#pragma once
+// A page built the way the screens should look: outlines, the circles' pixel lists, text cells
+// from the font, the entry cursor. Screens are compared with it pixel for pixel.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/display_state.h"
+
+// Offsets of a circle's pixels from its centre: for each vertical offset (taken up and down),
+// the horizontal offsets.
+struct RingRow {
+  int dy;
+  std::vector<int> dx;
+};
+using RingPixels = std::vector<RingRow>;
+const RingPixels& ring_of_radius_10();
+const RingPixels& ring_of_radius_11();
+
+class ExpectedPage {
+ public:
+  ExpectedPage();
+  void box(int x1, int y1, int x2, int y2, std::uint8_t attribute);
+  void ring(int cx, int cy, const RingPixels& pixels, std::uint8_t attribute);
+  void text(int row, int column, std::string_view text, std::uint8_t attribute);
+  // The entry cursor of overwrite mode: the cell inverted in the text colour.
+  void invert_cell(int row, int column, std::uint8_t attribute);
+  std::uint8_t at(int x, int y) const;
+  const Page& pixels() const { return pixels_; }
+
+ private:
+  void set(int x, int y, std::uint8_t attribute);
+  Page pixels_{};
+};
+
+// Empty when the pages agree; else the number of differing pixels and the first few of them.
+std::string page_differences(const Page& actual, const Page& expected);
+// Whether the cell shows the character in the attribute on attribute 0.
+bool cell_shows(const Page& page, int row, int column, char character, std::uint8_t attribute);

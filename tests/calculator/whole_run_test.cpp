@@ -1,0 +1,236 @@
+// Whole runs on the off-screen display: what each screen shows while it waits for its key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "display/display_state.h"
+#include "display/presenter.h"
+#include "entry/key_source.h"
+#include "expected_page.h"
+#include "frame/start_up.h"
+#include "support/test_devices.h"
+
+namespace {
+
+struct Picture {
+  std::array<Page, 2> pages;
+  Palette palette;
+  int active_page;
+  int visual_page;
+};
+
+Picture picture_of(const DisplayState& state) {
+  return {state.pages, state.palette, state.active_page, state.visual_page};
+}
+
+// The keys of a run in stages, one stage per screen. When a stage's first key is taken, and
+// when the keys have run out, the screen waiting for it is pictured.
+class StagedKeys : public KeySource {
+ public:
+  explicit StagedKeys(std::vector<std::string> stages) : stages_(std::move(stages)) {}
+  Take take(bool, KeyEvent& event) override {
+    if (stage_ == stages_.size()) {
+      if (pictures.size() == stages_.size()) pictures.push_back(picture_of(display_state()));
+      return Take::end_of_input;
+    }
+    if (position_ == 0) pictures.push_back(picture_of(display_state()));
+    event = KeyEvent::character(static_cast<std::uint8_t>(stages_[stage_][position_]));
+    if (++position_ == stages_[stage_].size()) {
+      ++stage_;
+      position_ = 0;
+    }
+    return Take::event;
+  }
+  void discard_waiting() override {}
+  std::vector<Picture> pictures;
+
+ private:
+  std::vector<std::string> stages_;
+  std::size_t stage_ = 0;
+  std::size_t position_ = 0;
+};
+
+class CountingPresenter : public OffscreenPresenter {
+ public:
+  bool provides_mode_9() override {
+    ++asked_for_mode_9;
+    return true;
+  }
+  int asked_for_mode_9 = 0;
+};
+
+constexpr std::uint8_t white = 15;
+constexpr std::uint8_t brown = 6;
+
+Palette palette_with_dark_blue_background() {
+  return {8, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+}
+
+// The main screen as it stands at the frequency prompt, drawn in the order of its steps.
+ExpectedPage main_screen_at_prompt() {
+  ExpectedPage page;
+  page.box(10, 10, 630, 330, white);
+  page.box(4, 4, 635, 335, white);
+  page.box(10, 10, 630, 32, white);
+  page.text(2, 3, "VER. 1.00", white);
+  page.text(2, 27, "HALF-WAVE AERIAL SIZING TOOL", white);
+  page.text(2, 71, "10/20/91", white);
+  page.box(50, 60, 590, 140, brown);
+  page.text(6, 20, " What we will be doing here is calculating", 12);
+  page.text(7, 21, " the length of wire needed to receive a ", 12);
+  page.text(8, 10, " a shortwave station based on the station's transmit frequency.", 12);
+  page.text(9, 15, "Due to space limitations, some lengths are impractical.", 12);
+  page.text(10, 18, "** This formula results in a half-wave antenna **.", 14);
+  page.text(22, 62, "TAV Software", brown);
+  page.text(23, 62, "Tarly, QM", brown);
+  page.ring(600, 300, ring_of_radius_11(), brown);
+  page.text(23, 74, "T", brown);
+  page.text(22, 76, "A", brown);
+  page.text(23, 77, "V", brown);
+  page.ring(610, 315, ring_of_radius_10(), brown);
+  page.ring(590, 315, ring_of_radius_10(), brown);
+  page.text(20, 27, "Press Q to Quit or H for Help", white);
+  page.text(16, 27, " TRANSMIT FREQUENCY IN kHz? ", white);
+  page.invert_cell(16, 55, white);
+  return page;
+}
+
+class WholeRunTest : public RunTest {
+ protected:
+  // Runs the program over the staged keys; the run ends when they run out, or by quitting.
+  std::vector<Picture> run_through(std::vector<std::string> stages) {
+    StagedKeys keys(std::move(stages));
+    Devices run_devices = test.devices();
+    run_devices.keyboard = &keys;
+    run_devices.presenter = &presenter;
+    EXPECT_EQ(run_program(run_devices), 0);
+    return keys.pictures;
+  }
+  CountingPresenter presenter;
+};
+
+const Page blank_page = [] {
+  Page page;
+  page.fill(0);
+  return page;
+}();
+
+TEST_F(WholeRunTest, MainScreenAtThePrompt) {
+  const std::vector<Picture> pictures = run_through({});
+  ASSERT_EQ(pictures.size(), 1u);
+  const Picture& shown = pictures[0];
+  EXPECT_EQ(shown.active_page, 1);
+  EXPECT_EQ(shown.visual_page, 1);
+  EXPECT_EQ(shown.palette, palette_with_dark_blue_background());
+  EXPECT_EQ(page_differences(shown.pages[1], main_screen_at_prompt().pixels()), "");
+  EXPECT_EQ(page_differences(shown.pages[0], blank_page), "");
+}
+
+// Spot checks of what the whole-page comparison covers, each one a promise of the screen.
+TEST_F(WholeRunTest, MainScreenLandmarks) {
+  const std::vector<Picture> pictures = run_through({});
+  ASSERT_EQ(pictures.size(), 1u);
+  const Page& page = pictures[0].pages[1];
+  auto at = [&page](int x, int y) { return page[static_cast<std::size_t>(y * screen_width + x)]; };
+  for (int x = 10; x <= 630; ++x) {
+    ASSERT_EQ(at(x, 10), white) << x;
+    ASSERT_EQ(at(x, 32), white) << x;
+    ASSERT_EQ(at(x, 330), white) << x;
+  }
+  for (int y = 4; y <= 335; ++y) {
+    ASSERT_EQ(at(4, y), white) << y;
+    ASSERT_EQ(at(635, y), white) << y;
+  }
+  for (int x = 50; x <= 590; ++x) {
+    ASSERT_EQ(at(x, 60), brown) << x;
+    ASSERT_EQ(at(x, 140), brown) << x;
+  }
+  for (int y = 60; y <= 140; ++y) {
+    ASSERT_EQ(at(50, y), brown) << y;
+    ASSERT_EQ(at(590, y), brown) << y;
+  }
+  EXPECT_TRUE(cell_shows(page, 16, 53, '?', white));
+  EXPECT_TRUE(cell_shows(page, 16, 54, ' ', white));
+  // The middle letter's cell replaces the five circle pixels inside it; the lower circles are
+  // drawn over their letters' cells and stay whole.
+  EXPECT_TRUE(cell_shows(page, 22, 76, 'A', brown));
+  for (const RingRow& row : ring_of_radius_10())
+    for (const int dx : row.dx) {
+      EXPECT_EQ(at(590 + dx, 315 + row.dy), brown);
+      EXPECT_EQ(at(610 + dx, 315 - row.dy), brown);
+    }
+}
+
+TEST_F(WholeRunTest, ScreensWhileTheyWaitForTheirKey) {
+  ExpectedPage result;
+  result.text(5, 21, " 15300 Khz was the frequency you entered", white);
+  result.text(6, 22, " That frequeny would require a wire ", white);
+  result.text(7, 28, " 30.58824 feet in length.", white);
+  result.text(18, 25, " <<press any key to continue>>? ", white);
+  result.invert_cell(18, 57, white);
+
+  ExpectedPage help;
+  help.text(2, 5, " Enter the frequency  of the station you desire to receive at the", white);
+  help.text(3, 5, " TRANSMIT FREQUENCY in kHz prompt", white);
+  help.text(4, 5, " Remember that rather than cutting an antenna for a specific band", white);
+  help.text(5, 5, " you would be better off to determine the center band of a particular", white);
+  help.text(6, 5, " band and use that for the base frequency.", white);
+  help.text(7, 5, " For example if you were wanting to listen to a frequency in the", white);
+  help.text(8, 5, " 19 meter band (15100kHz-15600kHz) figure the antenna for the", white);
+  help.text(9, 5, " frequency of 15300kHz.", white);
+  help.text(11, 18, "468000", white);
+  help.text(12, 15, "------------", white);
+  help.text(13, 9, "desired frequency in kHz", white);
+  help.text(20, 22, "Press any key to exit to main menu? ", white);
+  help.invert_cell(20, 58, white);
+
+  ExpectedPage farewell;
+  farewell.text(12, 20, " Address your questions and comments to:", white);
+  farewell.text(13, 33, " Thomas A. Vance", white);
+  farewell.text(14, 28, " Post Office Box 1020", white);
+  farewell.text(15, 26, " Tarly, QM 20457-1020", white);
+  farewell.text(20, 26, "Press Any Key To Continue? ", white);
+  farewell.invert_cell(20, 53, white);
+
+  struct Case {
+    const char* typed;
+    const ExpectedPage& page;
+  };
+  for (const Case& c : {Case{"15300\r", result}, Case{"h\r", help}, Case{"Q\r", farewell}}) {
+    SCOPED_TRACE(c.typed);
+    const std::vector<Picture> pictures = run_through({c.typed});
+    ASSERT_EQ(pictures.size(), 2u);
+    // The text screens inherit the main screen's page, colours and dark blue background.
+    EXPECT_EQ(pictures[1].visual_page, 1);
+    EXPECT_EQ(pictures[1].palette, palette_with_dark_blue_background());
+    EXPECT_EQ(page_differences(pictures[1].pages[1], c.page.pixels()), "");
+    EXPECT_EQ(page_differences(pictures[1].pages[0], blank_page), "");
+  }
+}
+
+// Each visit draws the screen from nothing and sets the mode up again, which puts the default
+// palette back (black until the background is given) while the cleared pixels stay cleared.
+TEST_F(WholeRunTest, TheMainScreenComesBackIdenticalAfterEachOtherScreen) {
+  const std::vector<Picture> pictures = run_through({"15300\r", " ", "h\r", "\x1b"});
+  ASSERT_EQ(pictures.size(), 5u);
+  EXPECT_EQ(presenter.asked_for_mode_9, 3);
+  for (const std::size_t visit : {2u, 4u}) {
+    SCOPED_TRACE(visit);
+    EXPECT_EQ(pictures[visit].palette, palette_with_dark_blue_background());
+    for (const int page : {0, 1})
+      EXPECT_EQ(page_differences(pictures[visit].pages[page], pictures[0].pages[page]), "");
+  }
+}
+
+TEST_F(WholeRunTest, QuittingEndsInOrderWithTheFarewellScreenCleared) {
+  const std::vector<Picture> pictures = run_through({"q\r", "x"});
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(run_state().error_code, 0);
+  EXPECT_EQ(presenter.restored, 1);
+  EXPECT_EQ(display_state().mode, start_text_mode);
+  EXPECT_EQ(page_differences(display_state().pages[1], blank_page), "");
+}
+
+}  // namespace
