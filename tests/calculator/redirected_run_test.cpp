@@ -1,9 +1,12 @@
 // Whole runs through redirected input: the transcript that standard output receives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
+#include "display/display_state.h"
+#include "display/presenter.h"
 #include "frame/error_code.h"
 #include "frame/start_up.h"
 #include "support/test_devices.h"
@@ -101,6 +104,27 @@ TEST_F(RedirectedRunTest, AFrequencyBeyondTheSingleRangeEndsTheRunWithOverflow) 
     // The location is the loop's call inside the calculator's code.
     EXPECT_NE(report[1].str(), "1000:0000");
   }
+}
+
+// A display without the graphics mode refuses the main screen's mode set before anything is
+// drawn; the report names the main screen's call.
+TEST_F(RedirectedRunTest, ADisplayWithoutTheGraphicsModeEndsTheRunAtTheFirstMainScreen) {
+  RefusingPresenter refusing;
+  Devices run_devices = test.devices();
+  run_devices.presenter = &refusing;
+  test.keyboard.type("15300\r");
+  EXPECT_EQ(run_program(run_devices), 0);
+  EXPECT_EQ(run_state().error_code, error::illegal_function_call);
+  EXPECT_EQ(test.keyboard.queue.size(), 6u);
+  std::smatch report;
+  const std::string& transcript = test.output.bytes_written;
+  ASSERT_TRUE(std::regex_match(transcript, report,
+                               std::regex("\r\nIllegal function call in module VEZ      at "
+                                          "address ([0-9A-F]{4}:[0-9A-F]{4})\r\n")))
+      << transcript;
+  EXPECT_NE(report[1].str(), "1000:0000");
+  for (const Page& page : display_state().pages)
+    EXPECT_TRUE(std::all_of(page.begin(), page.end(), [](std::uint8_t a) { return a == 0; }));
 }
 
 // Redirected input that runs out at a pause ends the run there, without the closing wait.
