@@ -19,19 +19,22 @@ constexpr std::uint16_t calculator_segment = 0x1000;
 
 }  // namespace
 
-FailingLocation find_failing_location() {
+std::optional<FailingLocation> calculator_location(const void* code_address) {
   const char* start = __start_vez_calculator_code;
   const char* stop = __stop_vez_calculator_code;
+  const char* address = static_cast<const char*>(code_address);
+  if (start == nullptr || address <= start || address > stop) return std::nullopt;
+  const auto linear = static_cast<std::uint32_t>(address - start);
+  return FailingLocation{static_cast<std::uint16_t>(calculator_segment + (linear >> 16) * 0x1000),
+                         static_cast<std::uint16_t>(linear & 0xFFFF)};
+}
+
+FailingLocation find_failing_location() {
   std::array<void*, 128> frames{};
   const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-  for (int i = 0; i < count && start != nullptr; ++i) {
-    const char* address = static_cast<const char*>(frames[static_cast<std::size_t>(i)]);
-    if (address > start && address <= stop) {
-      const auto linear = static_cast<std::uint32_t>(address - start);
-      return {static_cast<std::uint16_t>(calculator_segment + (linear >> 16) * 0x1000),
-              static_cast<std::uint16_t>(linear & 0xFFFF)};
-    }
-  }
+  for (int i = 0; i < count; ++i)
+    if (const auto location = calculator_location(frames[static_cast<std::size_t>(i)]))
+      return *location;
   return {calculator_segment, 0};
 }
 

@@ -3,6 +3,7 @@
 // of the call that failed, as a segment and an offset. The same in every run of one build,
 // different for different call sites.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct FailingLocation {
@@ -11,6 +12,9 @@ struct FailingLocation {
 };
 
 FailingLocation find_failing_location();
+// The location of a code address when it lies in the calculator's code. Async-signal-safe: the
+// arithmetic fault handler names the faulting instruction with it.
+std::optional<FailingLocation> calculator_location(const void* address);
 std::string format_location(FailingLocation location);  // "SSSS:OOOO", upper-case hex
 
 // Marks a function as calculator code: its call sites are the locations reports name.
