@@ -1,0 +1,117 @@
+#include "platform/posix_system.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <string_view>
+
+#include "frame/error_code.h"
+#include "frame/failing_location.h"
+#include "frame/message_catalogue.h"
+#include "frame/run_state.h"
+#include "platform/signal_notes.h"
+
+namespace {
+
+void on_interrupt(int) {
+  post_signal_note(SignalNote::interrupt);
+}
+
+void on_terminate(int) {
+  post_signal_note(SignalNote::terminate);
+}
+
+// Appends to a fixed buffer: nothing here may allocate.
+class ReportBuffer {
+ public:
+  void add(std::string_view text) {
+    for (const char c : text)
+      if (length_ < bytes_.size()) bytes_[length_++] = c;
+  }
+  void add_hex(std::uint16_t value) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    for (int shift = 12; shift >= 0; shift -= 4) add(digits.substr((value >> shift) & 0xF, 1));
+  }
+  void write_out() const {
+    std::size_t done = 0;
+    while (done < length_) {
+      const ssize_t n = write(STDOUT_FILENO, bytes_.data() + done, length_ - done);
+      if (n <= 0) return;
+      done += static_cast<std::size_t>(n);
+    }
+  }
+
+ private:
+  std::array<char, 160> bytes_{};
+  std::size_t length_ = 0;
+};
+
+// An arithmetic fault cannot be returned from: the faulting instruction would run again. The
+// handler writes the full report of its error with the faulting instruction as the location
+// and ends the process at once; nothing that the fault interrupted can be trusted to restore.
+void on_arithmetic_fault(int, siginfo_t* info, void*) {
+  // A signal sent by a process (si_code 0 or below) carries no fault address.
+  const std::optional<FailingLocation> in_calculator =
+      info->si_code > 0 ? calculator_location(info->si_addr) : std::nullopt;
+  ErrorCode code = in_calculator ? error::overflow : error::illegal_function_call;
+  if (info->si_code == FPE_INTDIV || info->si_code == FPE_FLTDIV) code = error::division_by_zero;
+  if (info->si_code == FPE_FLTOVF || info->si_code == FPE_FLTINV) code = error::overflow;
+  if (run_state().error_code == 0) {
+    const FailingLocation location = in_calculator.value_or(FailingLocation{0x1000, 0});
+    ReportBuffer report;
+    report.add("\r\n");
+    report.add(message_text(static_cast<std::uint16_t>(0x1000 + code)));
+    report.add(message_text(message::in));
+    report.add(message_text(message::module));
+    report.add("VEZ     ");
+    report.add(message_text(message::at_address));
+    report.add_hex(location.segment);
+    report.add(":");
+    report.add_hex(location.offset);
+    report.add("\r\n");
+    report.write_out();
+  }
+  _exit(0);
+}
+
+void install(int signal_number, void (*handler)(int), struct sigaction& saved) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(signal_number, &action, &saved);
+}
+
+}  // namespace
+
+bool PosixSystem::is_console(int handle) {
+  return isatty(handle) == 1;
+}
+
+void PosixSystem::take_over_break() {
+  signal_note_fd();  // the pipe exists before any handler can write to it
+  install(SIGINT, on_interrupt, saved_interrupt_);
+}
+
+void PosixSystem::restore_break() {
+  sigaction(SIGINT, &saved_interrupt_, nullptr);
+}
+
+void PosixSystem::take_over_fault_entries() {
+  signal_note_fd();
+  install(SIGTERM, on_terminate, saved_terminate_);
+  install(SIGHUP, on_terminate, saved_hang_up_);
+  install(SIGPIPE, SIG_IGN, saved_pipe_);
+  struct sigaction action {};
+  action.sa_sigaction = on_arithmetic_fault;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO;
+  sigaction(SIGFPE, &action, &saved_arithmetic_);
+}
+
+void PosixSystem::restore_fault_entries() {
+  sigaction(SIGTERM, &saved_terminate_, nullptr);
+  sigaction(SIGHUP, &saved_hang_up_, nullptr);
+  sigaction(SIGPIPE, &saved_pipe_, nullptr);
+  sigaction(SIGFPE, &saved_arithmetic_, nullptr);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The operating system's part of the run: the console test of the standard handles, and the
+// signals that stand in for the Ctrl-Break checking and the fault entries.
+#include <signal.h>
+
+#include "frame/system_services.h"
+
+class PosixSystem : public SystemServices {
+ public:
+  bool is_console(int handle) override;
+  // SIGINT becomes the break key.
+  void take_over_break() override;
+  void restore_break() override;
+  // SIGTERM and SIGHUP end the run in order, SIGPIPE is ignored so that a closed pipe is a
+  // write error, and an arithmetic fault signal ends the run with its report.
+  void take_over_fault_entries() override;
+  void restore_fault_entries() override;
+
+ private:
+  struct sigaction saved_interrupt_ {};
+  struct sigaction saved_terminate_ {};
+  struct sigaction saved_hang_up_ {};
+  struct sigaction saved_pipe_ {};
+  struct sigaction saved_arithmetic_ {};
+};

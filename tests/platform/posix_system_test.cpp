@@ -1,0 +1,111 @@
+#include "platform/posix_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/signal_notes.h"
+
+namespace {
+
+using Handler = void (*)(int);
+
+Handler disposition(int signal_number) {
+  struct sigaction current {};
+  sigaction(signal_number, nullptr, &current);
+  return current.sa_handler;
+}
+
+TEST(PosixSystemTest, SignalDispositionsArePutBackAsFound) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before_interrupt {};
+  sigaction(SIGINT, &ignore, &before_interrupt);
+  PosixSystem system;
+  system.take_over_break();
+  system.take_over_fault_entries();
+  EXPECT_NE(disposition(SIGINT), SIG_IGN);
+  EXPECT_NE(disposition(SIGTERM), SIG_DFL);
+  EXPECT_NE(disposition(SIGHUP), SIG_DFL);
+  EXPECT_EQ(disposition(SIGPIPE), SIG_IGN);
+  system.restore_break();
+  system.restore_fault_entries();
+  EXPECT_EQ(disposition(SIGINT), SIG_IGN);
+  EXPECT_EQ(disposition(SIGTERM), SIG_DFL);
+  EXPECT_EQ(disposition(SIGHUP), SIG_DFL);
+  EXPECT_EQ(disposition(SIGPIPE), SIG_DFL);
+  EXPECT_EQ(disposition(SIGFPE), SIG_DFL);
+  sigaction(SIGINT, &before_interrupt, nullptr);
+}
+
+TEST(PosixSystemTest, SignalsBecomeNotes) {
+  while (take_signal_note()) {
+  }
+  PosixSystem system;
+  system.take_over_break();
+  system.take_over_fault_entries();
+  raise(SIGINT);
+  raise(SIGHUP);
+  raise(SIGTERM);
+  EXPECT_EQ(take_signal_note(), SignalNote::interrupt);
+  EXPECT_EQ(take_signal_note(), SignalNote::terminate);
+  EXPECT_EQ(take_signal_note(), SignalNote::terminate);
+  EXPECT_EQ(take_signal_note(), std::nullopt);
+  system.restore_break();
+  system.restore_fault_entries();
+}
+
+struct ChildResult {
+  int exit_status;
+  std::string output;
+};
+
+// Runs the body in a child process whose standard output is captured.
+template <class Body>
+ChildResult in_child(Body body) {
+  int ends[2];
+  EXPECT_EQ(pipe(ends), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(ends[1], STDOUT_FILENO);
+    close(ends[0]);
+    body();
+    _exit(99);
+  }
+  close(ends[1]);
+  std::string output;
+  char buffer[256];
+  ssize_t n;
+  while ((n = read(ends[0], buffer, sizeof buffer)) > 0)
+    output.append(buffer, static_cast<std::size_t>(n));
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), output};
+}
+
+volatile int numerator = 7;
+volatile int zero = 0;
+
+TEST(PosixSystemTest, AnArithmeticFaultEndsTheRunWithItsReport) {
+  const ChildResult divided = in_child([] {
+    PosixSystem system;
+    system.take_over_fault_entries();
+    const volatile int quotient = numerator / zero;
+    static_cast<void>(quotient);
+  });
+  EXPECT_EQ(divided.exit_status, 0);
+  EXPECT_EQ(divided.output, "\r\nDivision by zero in module VEZ      at address 1000:0000\r\n");
+
+  const ChildResult sent = in_child([] {
+    PosixSystem system;
+    system.take_over_fault_entries();
+    raise(SIGFPE);
+  });
+  EXPECT_EQ(sent.exit_status, 0);
+  EXPECT_EQ(sent.output, "\r\nIllegal function call in module VEZ      at address 1000:0000\r\n");
+}
+
+}  // namespace
