@@ -1,0 +1,37 @@
+#pragma once
+// The window's keyboard: SDL events become key events in a first-in first-out type-ahead
+// queue. Waiting blocks in SDL's event wait; signal notes reach it as SDL events through a
+// watcher thread. Without a window, the terminal gives the key.
+#include <SDL2/SDL.h>
+
+#include <deque>
+#include <thread>
+
+#include "entry/key_source.h"
+#include "platform/key_translation.h"
+#include "platform/sdl_window.h"
+#include "platform/terminal_keys.h"
+
+class SdlKeySource : public KeySource {
+ public:
+  explicit SdlKeySource(SdlWindow& window) : window_(window) {}
+  ~SdlKeySource() override;
+  SdlKeySource(const SdlKeySource&) = delete;
+  SdlKeySource& operator=(const SdlKeySource&) = delete;
+
+  Take take(bool wait, KeyEvent& event) override;
+  void discard_waiting() override;
+
+ private:
+  void watch_signal_notes();
+  void take_pending_events();
+  void handle(const SDL_Event& event);
+
+  SdlWindow& window_;
+  KeyTranslator translator_;
+  TerminalKeys terminal_;
+  std::deque<KeyEvent> type_ahead_;
+  bool quit_ = false;
+  Uint32 note_event_ = 0;  // the SDL event type that carries a signal note
+  std::thread watcher_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The display's presenter on a window: mode 9 can be had when a window opens.
+#include "display/presenter.h"
+#include "platform/sdl_window.h"
+
+class SdlPresenter : public Presenter {
+ public:
+  explicit SdlPresenter(SdlWindow& window) : window_(window) {}
+  // Opens the window on the first call; without one, says so on standard error once.
+  bool provides_mode_9() override;
+  void present(const DisplayState& state) override { window_.show(state); }
+  void restore_start_display() override { window_.close(); }
+
+ private:
+  SdlWindow& window_;
+  bool told_no_display_ = false;
+};

@@ -1,0 +1,114 @@
+#include "platform/sdl_window.h"
+
+#include <array>
+
+#include "display/page_image.h"
+#include "platform/sdl_setup.h"
+
+SdlWindow::~SdlWindow() {
+  close();
+}
+
+bool SdlWindow::open() {
+  if (tried_) return is_open();
+  tried_ = true;
+  if (!start_sdl_subsystem(SDL_INIT_VIDEO)) return false;
+  if (create()) return true;
+  close();
+  return false;
+}
+
+bool SdlWindow::create() {
+  SDL_Rect desktop{0, 0, 1280, 960};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const Size size = initial_window_size({desktop.w, desktop.h});
+  window_ = SDL_CreateWindow("vez", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, SDL_WINDOW_RESIZABLE);
+  if (window_ == nullptr) return false;
+  // Shown once per display refresh at most; a renderer without vsync will do where none has it.
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) return false;
+  page_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                            screen_width, screen_height);
+  if (page_ == nullptr) return false;
+  SDL_SetTextureScaleMode(page_, SDL_ScaleModeNearest);
+  SDL_StartTextInput();
+  return true;
+}
+
+void SdlWindow::show(const DisplayState& state) {
+  if (!is_open()) return;
+  std::array<Uint32, 16> shown{};
+  for (std::size_t attribute = 0; attribute < shown.size(); ++attribute) {
+    const Rgb rgb = colour_value_rgb(state.palette[attribute]);
+    shown[attribute] = 0xFF000000u | (Uint32{rgb.red} << 16) | (Uint32{rgb.green} << 8) | rgb.blue;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(page_, nullptr, &pixels, &pitch) != 0) return;
+  const Page& page = state.pages[state.visual_page & 1];
+  for (int y = 0; y < screen_height; ++y) {
+    const std::uint8_t* source = page.data() + y * screen_width;
+    auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    for (int x = 0; x < screen_width; ++x) row[x] = shown[source[x] & 15];
+  }
+  SDL_UnlockTexture(page_);
+  has_frame_ = true;
+  render();
+}
+
+void SdlWindow::show_again() {
+  if (is_open() && has_frame_) render();
+}
+
+void SdlWindow::render() {
+  Size output{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
+  const Placement picture = picture_placement(output);
+  SDL_Texture* source = page_;
+  if (SDL_RenderTargetSupported(renderer_)) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const Size limit{info.max_texture_width > 0 ? info.max_texture_width : 4096,
+                     info.max_texture_height > 0 ? info.max_texture_height : 4096};
+    const Size wanted = crisp_scaled_size(picture, limit);
+    if (scaled_ == nullptr || !(wanted == scaled_size_)) {
+      if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
+      scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  wanted.width, wanted.height);
+      scaled_size_ = wanted;
+      if (scaled_ != nullptr) SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
+    }
+    if (scaled_ != nullptr && SDL_SetRenderTarget(renderer_, scaled_) == 0) {
+      SDL_RenderCopy(renderer_, page_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      source = scaled_;
+    }
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect destination{picture.x, picture.y, picture.width, picture.height};
+  SDL_RenderCopy(renderer_, source, nullptr, &destination);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::toggle_full_screen() {
+  if (!is_open()) return;
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::close() {
+  if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
+  if (page_ != nullptr) SDL_DestroyTexture(page_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  const bool started = tried_ && SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  scaled_ = nullptr;
+  page_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  has_frame_ = false;
+  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

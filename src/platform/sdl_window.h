@@ -1,0 +1,37 @@
+#pragma once
+// The window that shows the visual page through the palette: it stands in for the monitor of
+// the EGA card.
+#include <SDL2/SDL.h>
+
+#include "display/display_state.h"
+#include "platform/window_geometry.h"
+
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Opens the window on the first call; false when none can be had (SDL_GetError says why).
+  bool open();
+  bool is_open() const { return window_ != nullptr; }
+  // The visual page through the palette, pixel for pixel, then shown.
+  void show(const DisplayState& state);
+  // The last frame again, after the window was uncovered or resized.
+  void show_again();
+  void toggle_full_screen();
+  void close();
+
+ private:
+  bool create();
+  void render();
+
+  bool tried_ = false;
+  bool has_frame_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* page_ = nullptr;    // 640 x 350, one texel per pixel
+  SDL_Texture* scaled_ = nullptr;  // the page at whole factors, or none
+  Size scaled_size_{0, 0};
+};

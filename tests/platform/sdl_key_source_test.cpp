@@ -1,0 +1,110 @@
+#include "platform/sdl_key_source.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/posix_system.h"
+#include "platform/sdl_presenter.h"
+#include "platform/signal_notes.h"
+#include "sdl_events.h"
+
+namespace {
+
+// A window on SDL's dummy video driver: events are pushed into SDL's queue as the window
+// system would deliver them.
+class SdlKeySourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    while (take_signal_note()) {
+    }
+    ASSERT_TRUE(window.open()) << SDL_GetError();
+  }
+  static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  KeySource::Take take(bool wait) { return keys.take(wait, event); }
+
+  SdlWindow window;
+  SdlKeySource keys{window};
+  KeyEvent event{};
+};
+
+TEST_F(SdlKeySourceTest, KeysWaitInTheTypeAheadQueueInOrder) {
+  EXPECT_EQ(take(false), KeySource::Take::none);
+  push(key_press(SDL_SCANCODE_1));
+  push(text_typed("1"));
+  push(key_press(SDL_SCANCODE_KP_5));  // gives nothing on the way
+  push(key_press(SDL_SCANCODE_F1));
+  push(key_press(SDL_SCANCODE_RETURN));
+  for (const KeyEvent expected :
+       {KeyEvent::character('1'), KeyEvent::extended(59), KeyEvent::character(13)}) {
+    ASSERT_EQ(take(true), KeySource::Take::event);
+    EXPECT_EQ(event, expected);
+  }
+  EXPECT_EQ(take(false), KeySource::Take::none);
+}
+
+TEST_F(SdlKeySourceTest, DiscardingDropsWhatWasTypedAhead) {
+  push(key_press(SDL_SCANCODE_ESCAPE));
+  push(text_typed("ab"));
+  keys.discard_waiting();
+  EXPECT_EQ(take(false), KeySource::Take::none);
+}
+
+TEST_F(SdlKeySourceTest, ClosingTheWindowEndsTheWaitEvenWithKeysWaiting) {
+  push(text_typed("q"));
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  push(close);
+  EXPECT_EQ(take(true), KeySource::Take::quit);
+}
+
+TEST_F(SdlKeySourceTest, SignalsArriveThroughTheEventWait) {
+  PosixSystem system;
+  system.take_over_fault_entries();
+  system.take_over_break();
+  push(text_typed("x"));
+  ASSERT_EQ(take(true), KeySource::Take::event);  // the watcher runs from the first take
+  const pid_t self = getpid();
+  std::thread later([self] {
+    usleep(50'000);
+    kill(self, SIGINT);
+  });
+  ASSERT_EQ(take(true), KeySource::Take::event);
+  EXPECT_EQ(event, KeyEvent::break_key());
+  later.join();
+  kill(self, SIGTERM);
+  EXPECT_EQ(take(true), KeySource::Take::quit);
+  system.restore_break();
+  system.restore_fault_entries();
+}
+
+TEST(SdlPresenterTest, WithoutADisplayModeNineIsRefusedAndStandardErrorSaysSo) {
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  SdlWindow window;
+  SdlPresenter presenter(window);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(presenter.provides_mode_9());
+  EXPECT_FALSE(presenter.provides_mode_9());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.rfind("vez: no graphics display was found", 0), 0u) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+TEST(SdlPresenterTest, TheWindowOpensOnceAndClosesAtTheEnd) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SdlWindow window;
+  SdlPresenter presenter(window);
+  ASSERT_TRUE(presenter.provides_mode_9()) << SDL_GetError();
+  EXPECT_TRUE(window.is_open());
+  EXPECT_TRUE(presenter.provides_mode_9());
+  presenter.restore_start_display();
+  EXPECT_FALSE(window.is_open());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+}  // namespace

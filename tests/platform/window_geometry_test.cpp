@@ -1,0 +1,49 @@
+#include "platform/window_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WindowGeometryTest, WindowIs1280By960WhereTheDesktopHasRoomElseTheLargest4By3) {
+  const struct {
+    Size desktop, expected;
+  } cases[] = {
+      {{1920, 1050}, {1280, 960}}, {{1280, 960}, {1280, 960}}, {{1366, 738}, {984, 738}},
+      {{1280, 800}, {1064, 798}},  {{800, 600}, {800, 600}},   {{1024, 2000}, {1024, 768}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(initial_window_size(c.desktop), c.expected)
+        << c.desktop.width << "x" << c.desktop.height;
+}
+
+TEST(WindowGeometryTest, PictureIsTheLargestCentred4By3WithBlackBars) {
+  const struct {
+    Size output;
+    Placement expected;
+  } cases[] = {
+      {{1280, 960}, {0, 0, 1280, 960}},
+      {{1920, 1080}, {240, 0, 1440, 1080}},  // bars left and right
+      {{1280, 1024}, {0, 32, 1280, 960}},    // bars above and below
+      {{641, 481}, {0, 0, 640, 480}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(picture_placement(c.output), c.expected) << c.output.width << "x" << c.output.height;
+}
+
+TEST(WindowGeometryTest, PageIsScaledByWholeFactorsToAtLeastThePicture) {
+  const Size no_limit{16384, 16384};
+  const struct {
+    Placement picture;
+    Size limit, expected;
+  } cases[] = {
+      {{0, 0, 1280, 960}, no_limit, {1280, 1050}},  // 2 across, 3 down, then down to 960 rows
+      {{0, 0, 640, 480}, no_limit, {640, 700}},
+      {{0, 0, 320, 240}, no_limit, {640, 350}},  // never below the page itself
+      {{0, 0, 2880, 2160}, no_limit, {3200, 2450}},
+      {{0, 0, 2880, 2160}, {2048, 2048}, {1920, 1750}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(crisp_scaled_size(c.picture, c.limit), c.expected) << c.picture.width;
+}
+
+}  // namespace
