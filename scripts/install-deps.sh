@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libpng-dev fonts-pc
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils x11-apps
 )
 if [ "${VEZ_WITH_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)
