@@ -9,19 +9,15 @@
 #include <deque>
 #include <string>
 
-#include "display/bell.h"
 #include "display/display_state.h"
 #include "display/font.h"
-#include "display/presenter.h"
 #include "display/text_output.h"
 #include "entry/edit_line_probe.h"
 #include "entry/key_source.h"
 #include "entry/line_entry.h"
 #include "frame/devices.h"
 #include "frame/end_run.h"
-#include "frame/standard_output.h"
 #include "frame/start_up.h"
-#include "frame/system_services.h"
 
 namespace {
 
@@ -94,21 +90,6 @@ class FuzzKeys : public KeySource {
   std::deque<Entry> queue;
 };
 
-class DiscardingOutput : public StandardOutput {
- public:
-  int write(std::string_view) override { return 0; }
-  int flush() override { return 0; }
-};
-
-class RedirectedSystem : public SystemServices {
- public:
-  bool is_console(int) override { return false; }
-  void take_over_break() override {}
-  void restore_break() override {}
-  void take_over_fault_entries() override {}
-  void restore_fault_entries() override {}
-};
-
 // 00: a gap; F0 c: the character c; F1 c: the extended key c; F2: the break key; F3: the
 // window closes; any other byte: that character.
 void read_keys(const std::uint8_t* data, std::size_t size, FuzzKeys& keys) {
@@ -135,12 +116,10 @@ void read_keys(const std::uint8_t* data, std::size_t size, FuzzKeys& keys) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
-  static OffscreenPresenter presenter;
-  static DiscardingOutput output;
-  static SilentBell bell;
-  static RedirectedSystem system;
   FuzzKeys keys;
-  reset_run({&presenter, &keys, &output, &bell, &system});
+  Devices run_devices = default_devices();
+  run_devices.keyboard = &keys;
+  reset_run(run_devices);
   // Where the prompt starts and how long it is decide where the text wraps and scrolls.
   const int row = 1 + data[0] % 24;
   const int column = 1 + data[1] % 80;
