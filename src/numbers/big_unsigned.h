@@ -14,27 +14,28 @@ class BigUnsigned {
 
   constexpr void multiply(std::uint32_t factor) {
     std::uint64_t carry = 0;
-    for (std::uint32_t& limb : limbs_) {
-      const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-      limb = static_cast<std::uint32_t>(product);
+    for (int i = 0; i < size_; ++i) {
+      const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;
+      limbs_[i] = static_cast<std::uint32_t>(product);
       carry = product >> 32;
     }
+    if (carry != 0 && size_ < limb_count) limbs_[size_++] = static_cast<std::uint32_t>(carry);
   }
 
   constexpr void add(std::uint64_t addend) {
     std::uint64_t carry = addend;
-    for (std::uint32_t& limb : limbs_) {
-      if (carry == 0) break;
-      const std::uint64_t sum = limb + (carry & 0xFFFFFFFFu);
-      limb = static_cast<std::uint32_t>(sum);
+    for (int i = 0; carry != 0 && i < limb_count; ++i) {
+      const std::uint64_t sum = limbs_[i] + (carry & 0xFFFFFFFFu);
+      limbs_[i] = static_cast<std::uint32_t>(sum);
       carry = (carry >> 32) + (sum >> 32);
+      if (i >= size_) size_ = i + 1;
     }
   }
 
   // Divides, dropping the remainder.
   constexpr void divide(std::uint32_t divisor) {
     std::uint64_t remainder = 0;
-    for (int i = limb_count - 1; i >= 0; --i) {
+    for (int i = size_ - 1; i >= 0; --i) {
       const std::uint64_t part = (remainder << 32) | limbs_[i];
       limbs_[i] = static_cast<std::uint32_t>(part / divisor);
       remainder = part % divisor;
@@ -44,7 +45,8 @@ class BigUnsigned {
   constexpr void shift_left(int bits) {
     const int limb_shift = bits / 32;
     const int bit_shift = bits % 32;
-    for (int i = limb_count - 1; i >= 0; --i) {
+    size_ = size_ + limb_shift + 1 < limb_count ? size_ + limb_shift + 1 : limb_count;
+    for (int i = size_ - 1; i >= 0; --i) {
       const int from = i - limb_shift;
       std::uint32_t limb = from >= 0 ? limbs_[from] << bit_shift : 0;
       if (bit_shift != 0 && from >= 1) limb |= limbs_[from - 1] >> (32 - bit_shift);
@@ -56,17 +58,17 @@ class BigUnsigned {
   constexpr void shift_right(int bits) {
     const int limb_shift = bits / 32;
     const int bit_shift = bits % 32;
-    for (int i = 0; i < limb_count; ++i) {
+    for (int i = 0; i < size_; ++i) {
       const int from = i + limb_shift;
-      std::uint32_t limb = from < limb_count ? limbs_[from] >> bit_shift : 0;
-      if (bit_shift != 0 && from + 1 < limb_count) limb |= limbs_[from + 1] << (32 - bit_shift);
+      std::uint32_t limb = from < size_ ? limbs_[from] >> bit_shift : 0;
+      if (bit_shift != 0 && from + 1 < size_) limb |= limbs_[from + 1] << (32 - bit_shift);
       limbs_[i] = limb;
     }
   }
 
   // Number of bits up to and including the highest one; 0 for zero.
   constexpr int bit_length() const {
-    for (int i = limb_count - 1; i >= 0; --i) {
+    for (int i = size_ - 1; i >= 0; --i) {
       if (limbs_[i] == 0) continue;
       int length = 32 * i;
       for (std::uint32_t limb = limbs_[i]; limb != 0; limb >>= 1) ++length;
@@ -76,13 +78,13 @@ class BigUnsigned {
   }
 
   constexpr bool bit(int position) const {
-    if (position < 0 || position >= 32 * limb_count) return false;
-    return (limbs_[position / 32] >> (position % 32)) & 1u;
+    if (position < 0) return false;
+    return (limb_at(position / 32) >> (position % 32)) & 1u;
   }
 
   constexpr bool any_bit_below(int position) const {
     for (int i = 0; i < position / 32; ++i) {
-      if (limbs_[i] != 0) return true;
+      if (limb_at(i) != 0) return true;
     }
     return position % 32 != 0 && (limb_at(position / 32) << (32 - position % 32)) != 0;
   }
@@ -98,6 +100,8 @@ class BigUnsigned {
 
  private:
   static constexpr int limb_count = 32;
-  constexpr std::uint32_t limb_at(int i) const { return i < limb_count ? limbs_[i] : 0; }
+  // Limbs from size_ upwards are zero.
+  constexpr std::uint32_t limb_at(int i) const { return i < size_ ? limbs_[i] : 0; }
   std::array<std::uint32_t, limb_count> limbs_{};
+  int size_ = 2;
 };

@@ -1,5 +1,7 @@
 #include "numbers/number_text.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -14,7 +16,14 @@ constexpr std::uint64_t ten_to_16 = 10 * ten_to_15;
 constexpr int significant_digits = 7;
 constexpr int fixed_form_limit = 7;
 
-constexpr std::uint32_t five_to_13 = 1'220'703'125;  // the largest power of five in 32 bits
+// The powers of five that fit in 32 bits.
+constexpr int largest_small_power = 13;
+constexpr std::array<std::uint32_t, largest_small_power + 1> small_powers_of_five = [] {
+  std::array<std::uint32_t, largest_small_power + 1> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+  return powers;
+}();
 
 // The magnitude is about 0.g1g2...g16 × 10^e.
 struct SixteenDigits {
@@ -30,13 +39,16 @@ struct KeptDigits {
 };
 
 void multiply_by_power_of_five(BigUnsigned& number, int power) {
-  for (; power >= 13; power -= 13) number.multiply(five_to_13);
-  for (; power > 0; --power) number.multiply(5);
+  for (; power > 0; power -= largest_small_power) {
+    number.multiply(small_powers_of_five[std::min(power, largest_small_power)]);
+  }
 }
 
+// Dividing step by step drops the same remainder as dividing at once.
 void divide_by_power_of_five(BigUnsigned& number, int power) {
-  for (; power >= 13; power -= 13) number.divide(five_to_13);
-  for (; power > 0; --power) number.divide(5);
+  for (; power > 0; power -= largest_small_power) {
+    number.divide(small_powers_of_five[std::min(power, largest_small_power)]);
+  }
 }
 
 std::uint64_t power_of_five(int power) {
@@ -46,7 +58,7 @@ std::uint64_t power_of_five(int power) {
 }
 
 // m × 2^k × 10^p, to the nearest whole number with an exact half rounded up, computed exactly.
-// The result is below 10^18: p is chosen to bring the value near 16 digits.
+// p is chosen to bring the value near 16 digits, so the result fits in 64 bits.
 std::uint64_t scale_and_round(std::uint32_t m, int k, int p) {
   BigUnsigned number(m);
   if (p >= 0) {
@@ -59,7 +71,7 @@ std::uint64_t scale_and_round(std::uint32_t m, int k, int p) {
     // The halves place is the highest bit shifted out.
     return number.bits_from(-shift) + (number.bit(-shift - 1) ? 1 : 0);
   }
-  // Only magnitudes of 10^16 and more get here; they are whole numbers with k + p above 0,
+  // Only magnitudes near 10^16 and above get here; they are whole numbers with k + p above 0,
   // so the value is N / 5^-p with N whole, and rounds as floor((2N + 5^-p) / (2 × 5^-p)).
   number.shift_left(k + p + 1);
   number.add(power_of_five(-p));
@@ -68,7 +80,7 @@ std::uint64_t scale_and_round(std::uint32_t m, int k, int p) {
   return number.bits_from(0);
 }
 
-// Step 3: the magnitude to 16 significant digits, G nearest to a × 10^(16 - e).
+// The magnitude to 16 significant digits, G nearest to a × 10^(16 - e).
 SixteenDigits sixteen_digits(float magnitude) {
   const auto bits = std::bit_cast<std::uint32_t>(magnitude);
   const auto stored_exponent = static_cast<int>(bits >> 23);
@@ -77,10 +89,9 @@ SixteenDigits sixteen_digits(float magnitude) {
   const std::uint32_t m = stored_exponent == 0 ? fraction : fraction | 0x800000;
   const int k = (stored_exponent == 0 ? 1 : stored_exponent) - 150;
 
-  // A first guess of e from the binary exponent, off by at most one; the loop settles it. A G
+  // A first guess of e, off by one at most next to a power of ten; the loop settles it. A G
   // that rounds up to 10^16 moves e up by one, which is the carry of the 16-digit rounding.
-  const int binary_exponent = std::bit_width(m) - 1 + k;
-  int e = static_cast<int>(std::floor(binary_exponent * 0.30102999566398120)) + 1;
+  int e = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude)))) + 1;
   for (;;) {
     const std::uint64_t g = scale_and_round(m, k, 16 - e);
     if (g >= ten_to_16) {
@@ -93,7 +104,7 @@ SixteenDigits sixteen_digits(float magnitude) {
   }
 }
 
-// Steps 4 and 5: seven digits, rounded on the eighth alone, then without trailing zeros.
+// Seven digits, rounded on the eighth alone, then without trailing zeros.
 KeptDigits seven_digits(SixteenDigits sixteen) {
   std::uint64_t r = sixteen.g / 1'000'000'000;
   if (sixteen.g / 100'000'000 % 10 >= 5) ++r;
@@ -110,7 +121,7 @@ KeptDigits seven_digits(SixteenDigits sixteen) {
   return {r, count, e};
 }
 
-// Step 7: 15300, 30.58824, .0468.
+// The fixed form: 15300, 30.58824, .0468.
 Text fixed_body(const Text& digits, int scale) {
   const int count = static_cast<int>(digits.size());
   if (scale >= 0) return digits + Text(static_cast<std::size_t>(scale), '0');
@@ -121,7 +132,7 @@ Text fixed_body(const Text& digits, int scale) {
   return '.' + Text(static_cast<std::size_t>(-before_point), '0') + digits;
 }
 
-// Step 8: 1.234568E+07, 1E+30, 1.2E-07.
+// The exponent form: 1.234568E+07, 1E+30, 1.2E-07.
 Text exponent_body(const Text& digits, int scale) {
   const int count = static_cast<int>(digits.size());
   Text body = digits.substr(0, 1);

@@ -1,0 +1,35 @@
+// Arbitrary bytes as entered text: the reading gives a finite double below the largest double,
+// or ends the run with Overflow or Type mismatch; the narrowing gives a finite single or ends the
+// run with Overflow.
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "frame/devices.h"
+#include "frame/end_run.h"
+#include "frame/error_code.h"
+#include "frame/start_up.h"
+#include "numbers/numeric_reading.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool started = (reset_run(default_devices()), true);
+  (void)started;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  bool read = false;
+  try {
+    const double value = read_number(text);
+    read = true;
+    if (!std::isfinite(value) || std::fabs(value) >= DBL_MAX) std::abort();
+    const float single = narrow_to_single(value);
+    if (!std::isfinite(single)) std::abort();
+  } catch (const RunEnded& ended) {
+    const bool expected =
+        ended.error_code == error::overflow || (!read && ended.error_code == error::type_mismatch);
+    if (!expected) std::abort();
+    reset_run(default_devices());
+  }
+  return 0;
+}
