@@ -1,0 +1,73 @@
+// One whole cycle of the main loop as a headless run makes it: the main screen drawn afresh,
+// the frequency typed and entered, the result screen, and the key that ends its pause. The
+// handles are redirected as with `build/vez < file`, so the transcript is written too.
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "calculator/calculator.h"
+#include "calculator/screens.h"
+#include "display/bell.h"
+#include "display/presenter.h"
+#include "entry/key_source.h"
+#include "frame/devices.h"
+#include "frame/standard_output.h"
+#include "frame/start_up.h"
+#include "frame/system_services.h"
+#include "numbers/numeric_reading.h"
+
+namespace {
+
+// Types the same frequency, Enter and the pause's key, over and over.
+class EndlessKeys : public KeySource {
+ public:
+  Take take(bool, KeyEvent& event) override {
+    event = KeyEvent::character(static_cast<std::uint8_t>(cycle[next]));
+    next = (next + 1) % cycle.size();
+    return Take::event;
+  }
+  void discard_waiting() override {}
+  static constexpr std::string_view cycle = "15300\r ";
+  std::size_t next = 0;
+};
+
+class CountingOutput : public StandardOutput {
+ public:
+  int write(std::string_view bytes) override {
+    written += bytes.size();
+    return 0;
+  }
+  int flush() override { return 0; }
+  std::size_t written = 0;
+};
+
+class RedirectedSystem : public SystemServices {
+ public:
+  bool is_console(int) override { return false; }
+  void take_over_break() override {}
+  void restore_break() override {}
+  void take_over_fault_entries() override {}
+  void restore_fault_entries() override {}
+};
+
+void BM_WholeCycle(benchmark::State& state) {
+  OffscreenPresenter presenter;
+  EndlessKeys keys;
+  CountingOutput output;
+  SilentBell bell;
+  RedirectedSystem system;
+  reset_run({&presenter, &keys, &output, &bell, &system});
+  for (auto _ : state) {
+    const Text entry = show_main_screen();
+    const float frequency = narrow_to_single(read_number(entry));
+    show_result_screen(frequency, wire_length_for(frequency));
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(presenter.presented_frames) /
+                                                static_cast<double>(state.iterations()));
+  state.counters["transcript_bytes"] = benchmark::Counter(static_cast<double>(output.written) /
+                                                          static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_WholeCycle);
+
+}  // namespace
