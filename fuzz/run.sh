@@ -30,22 +30,23 @@ started=$(mktemp)
 trap 'rm -f "$started"' EXIT
 inputs=("$corpus")
 [ -d "fuzz/seeds-$target" ] && inputs+=("fuzz/seeds-$target")
-options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$findings/")
+options=(-max_total_time="$seconds" -timeout=10 -artifact_prefix="$findings/")
 [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
 
 status=0
 "$binary" "${options[@]}" "$@" "${inputs[@]}" >"$log" 2>&1 || status=$?
 
-# The last status line carries the coverage; the final statistics the executions.
+# The last status line carries the executions and the coverage (with -fork=N as well, where
+# the final statistics are the last job's only).
 last=$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)
-stat() { sed -n "s/^stat::$1: *//p" "$log" | tail -n 1; }
+executions=$(sed -n 's/^#\([0-9]*\).*/\1/p' <<<"$last")
 echo "target:      fuzz_$target"
 echo "seconds:     $seconds"
-echo "executions:  $(stat number_of_executed_units)"
-echo "exec/s:      $(stat average_exec_per_sec)"
+echo "executions:  $executions"
+echo "exec/s:      $((executions / seconds))"
 echo "coverage:    $(sed -n 's/.* cov: \([0-9]*\) ft: \([0-9]*\).*/\1 edges, \2 features/p' <<<"$last")"
 echo "corpus:      $(ls "$corpus" | wc -l) inputs"
-echo "peak RSS:    $(stat peak_rss_mb) MB"
+echo "peak RSS:    $(sed -n 's/.* rss: \([0-9]*Mb\).*/\1/p' <<<"$last")"
 found=$(find "$findings" -type f -newer "$started" | wc -l)
 echo "findings:    $found (in $findings)"
 if [ "$status" -ne 0 ] || [ "$found" -ne 0 ]; then
