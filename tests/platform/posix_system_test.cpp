@@ -23,8 +23,6 @@ TEST(PosixSystemTest, SignalDispositionsArePutBackAsFound) {
   ignore.sa_handler = SIG_IGN;
   struct sigaction before_interrupt {};
   sigaction(SIGINT, &ignore, &before_interrupt);
-  // Found, not assumed: a sanitizer build has a handler of its own on SIGFPE.
-  const Handler found_arithmetic = disposition(SIGFPE);
   PosixSystem system;
   system.take_over_break();
   system.take_over_fault_entries();
@@ -38,7 +36,7 @@ TEST(PosixSystemTest, SignalDispositionsArePutBackAsFound) {
   EXPECT_EQ(disposition(SIGTERM), SIG_DFL);
   EXPECT_EQ(disposition(SIGHUP), SIG_DFL);
   EXPECT_EQ(disposition(SIGPIPE), SIG_DFL);
-  EXPECT_EQ(disposition(SIGFPE), found_arithmetic);
+  EXPECT_EQ(disposition(SIGFPE), SIG_DFL);
   sigaction(SIGINT, &before_interrupt, nullptr);
 }
 
@@ -91,16 +89,11 @@ ChildResult in_child(Body body) {
 volatile int numerator = 7;
 volatile int zero = 0;
 
-// The real fault, also in a sanitizer build, which would otherwise stop at the division.
-__attribute__((no_sanitize("integer-divide-by-zero"))) int divide_by_zero() {
-  return numerator / zero;
-}
-
 TEST(PosixSystemTest, AnArithmeticFaultEndsTheRunWithItsReport) {
   const ChildResult divided = in_child([] {
     PosixSystem system;
     system.take_over_fault_entries();
-    const volatile int quotient = divide_by_zero();
+    const volatile int quotient = numerator / zero;
     static_cast<void>(quotient);
   });
   EXPECT_EQ(divided.exit_status, 0);
