@@ -1,7 +1,27 @@
-#include <cstdio>
+#include "display/presenter.h"
+#include "frame/start_up.h"
+#include "platform/posix_standard_output.h"
+#include "platform/posix_system.h"
+#include "platform/sdl_bell.h"
+#include "platform/sdl_key_source.h"
+#include "platform/sdl_presenter.h"
+#include "platform/sdl_window.h"
+#include "platform/stdin_key_source.h"
 
-// The process entry is wired to the platform devices once the window and the keyboard exist.
+// A terminal on standard input means a user at the keyboard: the page is shown in a window and
+// the window's keys are read. Redirected input runs the calculator headless, its pages in
+// memory only, so that it works in a pipe.
 int main() {
-  std::fputs("vez: the calculator is not built yet\n", stderr);
-  return 1;
+  PosixSystem system;
+  PosixStandardOutput output;
+  SdlBell bell(output, system.is_console(1));
+  if (!system.is_console(0)) {
+    OffscreenPresenter presenter;
+    StdinKeySource keyboard;
+    return run_program({&presenter, &keyboard, &output, &bell, &system});
+  }
+  SdlWindow window;
+  SdlPresenter presenter(window);
+  SdlKeySource keyboard(window);
+  return run_program({&presenter, &keyboard, &output, &bell, &system});
 }
