@@ -1,0 +1,67 @@
+#pragma once
+// Runs build/vez (or any program) as a child process with its standard handles redirected as a
+// test needs, bounded in time: a child still running at its limit is killed and the test fails.
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+struct ChildOptions {
+  enum class Input { pipe, terminal };
+  enum class Output { pipe, terminal, device_full, closed_pipe };
+  Input input = Input::pipe;
+  Output output = Output::pipe;
+  std::vector<std::pair<std::string, std::string>> set_environment{};
+  std::vector<std::string> unset_environment{};
+};
+
+struct ChildEnd {
+  bool timed_out = false;
+  bool exited = false;  // false: killed by a signal
+  int exit_status = -1;
+  int signal = 0;
+  std::string output;  // standard output, or what the terminal showed
+  std::string errors;  // standard error
+};
+
+class ChildProcess {
+ public:
+  ChildProcess(const std::vector<std::string>& command, const ChildOptions& options);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  pid_t pid() const { return pid_; }
+  void send(std::string_view bytes);
+  void close_input();
+  // Collects output until it holds the text; false when the time runs out first.
+  bool await_output(std::string_view text, std::chrono::milliseconds limit);
+  const std::string& output_so_far() const { return end_.output; }
+  // Collects output until the child ends; kills it when the time runs out.
+  ChildEnd finish(std::chrono::milliseconds limit);
+  // Asks the child to end (SIGTERM), then finishes it.
+  ChildEnd terminate(std::chrono::milliseconds limit);
+
+ private:
+  bool collect(std::chrono::steady_clock::time_point deadline, bool until_exit);
+
+  pid_t pid_ = -1;
+  int input_ = -1;   // pipe or terminal master we write to
+  int output_ = -1;  // pipe or terminal master we read from
+  int errors_ = -1;
+  bool output_is_terminal_ = false;
+  ChildEnd end_;
+  bool ended_ = false;
+};
+
+// Runs a helper program to its end and returns its standard output.
+std::string run_tool(const std::vector<std::string>& command, const ChildOptions& options,
+                     std::chrono::milliseconds limit = 10s);
+
+// The transcript of a run of build/vez on the given bytes of redirected standard input.
+ChildEnd run_vez(std::string_view input, std::chrono::milliseconds limit = 20s);

@@ -1,0 +1,160 @@
+// The real binary with redirected standard input: what its transcript says and how it ends.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <regex>
+#include <string>
+
+#include "child_process.h"
+
+namespace {
+
+bool holds(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+const std::regex full_report_line(
+    "\r\n(.+) in module VEZ      at address [0-9A-F]{4}:[0-9A-F]{4}\r\n$");
+
+std::string reported_message(const std::string& transcript) {
+  std::smatch match;
+  return std::regex_search(transcript, match, full_report_line) ? match[1].str() : "";
+}
+
+void expect_ended_in_order(const ChildEnd& end) {
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_TRUE(end.exited) << "killed by signal " << end.signal;
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.errors, "");
+  // With input or output redirected there is no closing wait.
+  EXPECT_FALSE(holds(end.output, "Hit any key to return to system"));
+}
+
+TEST(TranscriptTest, NormalRunShowsEachScreenAsLinesAndEndsWithoutAReport) {
+  // The frequency, the result's pause, help, its pause, quit, the farewell pause.
+  const ChildEnd end = run_vez("15300\r h\r q\r ");
+  expect_ended_in_order(end);
+  for (const char* line : {
+           " TRANSMIT FREQUENCY IN kHz? 15300\r\n",
+           " 15300 Khz was the frequency you entered\r\n",
+           " That frequeny would require a wire \r\n",
+           " 30.58824 feet in length.\r\n",
+           " <<press any key to continue>>? \r\n",
+           " TRANSMIT FREQUENCY IN kHz? h\r\n",
+           "             468000\r\n",
+           "Press any key to exit to main menu? \r\n",
+           " TRANSMIT FREQUENCY IN kHz? q\r\n",
+           " Address your questions and comments to:\r\n",
+           "Press Any Key To Continue? \r\n",
+       })
+    EXPECT_TRUE(holds(end.output, line)) << line << "\nin:\n" << end.output;
+  EXPECT_FALSE(holds(end.output, " in module VEZ"));
+  // The screens come in order: the help screen only after the result.
+  EXPECT_LT(end.output.find("feet in length."), end.output.find("468000"));
+  EXPECT_LT(end.output.find("468000"), end.output.find("Address your questions"));
+}
+
+TEST(TranscriptTest, RedirectedInputThatEndsEndsTheRunWithItsReport) {
+  const struct {
+    const char* where;
+    const char* input;
+    const char* last_line;
+  } cases[] = {
+      {"at the prompt, nothing typed", "", " TRANSMIT FREQUENCY IN kHz? "},
+      {"at the prompt, in the middle of a number", "153", " TRANSMIT FREQUENCY IN kHz? "},
+      {"at the result's pause", "15300\r", " <<press any key to continue>>? "},
+      {"at the help screen's pause", "H\r", "Press any key to exit to main menu? "},
+  };
+  for (const auto& c : cases) {
+    const ChildEnd end = run_vez(c.input);
+    expect_ended_in_order(end);
+    EXPECT_EQ(reported_message(end.output), "Input past end of file") << c.where << "\n"
+                                                                      << end.output;
+    EXPECT_TRUE(holds(end.output, std::string(c.last_line) + "\r\nInput past end of file"))
+        << c.where << "\n"
+        << end.output;
+  }
+}
+
+TEST(TranscriptTest, ByteThreeBreaksAtThePromptAndAtAPause) {
+  const struct {
+    const char* where;
+    const char* input;
+    const char* ending;
+  } cases[] = {
+      {"at an empty prompt", "\x03", " TRANSMIT FREQUENCY IN kHz? *Break*"},
+      {"after typing", "42\x03", " TRANSMIT FREQUENCY IN kHz? 42*Break*"},
+      {"at the result's pause", "15300\r\x03", " <<press any key to continue>>? *Break*"},
+  };
+  for (const auto& c : cases) {
+    const ChildEnd end = run_vez(c.input);
+    expect_ended_in_order(end);
+    const std::string ending = c.ending;
+    ASSERT_GE(end.output.size(), ending.size()) << c.where;
+    // Nothing follows the break report, not even a line end.
+    EXPECT_EQ(end.output.substr(end.output.size() - ending.size()), ending) << c.where << "\n"
+                                                                            << end.output;
+  }
+}
+
+TEST(TranscriptTest, NumbersTheSystemCannotTakeEndTheRunWithTheirReport) {
+  const struct {
+    const char* input;
+    const char* message;
+  } cases[] = {
+      {"1E39\r", "Overflow"},
+      {"-1E39\r", "Overflow"},
+      {"40000%\r", "Type mismatch"},
+  };
+  for (const auto& c : cases) {
+    const ChildEnd end = run_vez(c.input);
+    expect_ended_in_order(end);
+    EXPECT_EQ(reported_message(end.output), c.message) << c.input << "\n" << end.output;
+    EXPECT_FALSE(holds(end.output, "feet in length")) << c.input;
+  }
+}
+
+TEST(TranscriptTest, TheFailingLocationIsTheSameInEveryRun) {
+  const ChildEnd first = run_vez("1E39\r");
+  const ChildEnd second = run_vez("1E39\r");
+  ASSERT_EQ(reported_message(first.output), "Overflow");
+  EXPECT_EQ(first.output, second.output);
+}
+
+TEST(TranscriptTest, SignalsAtThePromptEndTheRunInOrder) {
+  const struct {
+    int signal_number;
+    const char* ending;  // of the transcript
+  } cases[] = {
+      {SIGTERM, " TRANSMIT FREQUENCY IN kHz? "},
+      {SIGHUP, " TRANSMIT FREQUENCY IN kHz? "},
+      {SIGINT, " TRANSMIT FREQUENCY IN kHz? *Break*"},
+  };
+  for (const auto& c : cases) {
+    ChildProcess vez({VEZ_BINARY}, {});
+    ASSERT_TRUE(vez.await_output(" TRANSMIT FREQUENCY IN kHz? ", 20s));
+    kill(vez.pid(), c.signal_number);
+    const ChildEnd end = vez.finish(20s);
+    expect_ended_in_order(end);
+    const std::string ending = c.ending;
+    ASSERT_GE(end.output.size(), ending.size());
+    EXPECT_EQ(end.output.substr(end.output.size() - ending.size()), ending)
+        << "signal " << c.signal_number << "\n"
+        << end.output;
+  }
+}
+
+TEST(TranscriptTest, AStandardOutputThatCannotBeWrittenStillEndsTheRunInOrder) {
+  for (const auto output : {ChildOptions::Output::device_full, ChildOptions::Output::closed_pipe}) {
+    ChildProcess vez({VEZ_BINARY}, {.output = output});
+    vez.send("15300\r h\r q\r ");
+    vez.close_input();
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out);
+    EXPECT_TRUE(end.exited) << "killed by signal " << end.signal;
+    EXPECT_EQ(end.exit_status, 0);
+    EXPECT_EQ(end.errors, "");
+  }
+}
+
+}  // namespace

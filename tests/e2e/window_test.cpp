@@ -1,0 +1,155 @@
+// The real binary at a terminal, showing its window on a virtual X display (Xvfb), typed at
+// with xdotool and looked at through xwd screenshots.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "xwd_image.h"
+
+namespace {
+
+constexpr std::uint32_t white = 0xFFFFFF;
+constexpr std::uint32_t dark_blue = 0x000055;
+constexpr std::uint32_t black = 0x000000;
+constexpr const char* prompt = " TRANSMIT FREQUENCY IN kHz? ";
+
+std::string first_line(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xvfb_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
+                                           "1280x1024x24", "-nolisten", "tcp"},
+                  ChildOptions{});
+    if (!xvfb_->await_output("\n", 15s)) {
+      const ChildEnd end = xvfb_->terminate(5s);
+      GTEST_SKIP() << "Xvfb could not start a virtual display: " << end.errors;
+    }
+    x_environment_.set_environment = {{"DISPLAY", ":" + first_line(xvfb_->output_so_far())}};
+    vez_options_ = x_environment_;
+    vez_options_.input = ChildOptions::Input::terminal;
+    vez_options_.set_environment.push_back({"SDL_VIDEODRIVER", "x11"});
+    vez_options_.unset_environment = {"WAYLAND_DISPLAY"};
+  }
+  void TearDown() override {
+    if (xvfb_) xvfb_->terminate(5s);
+  }
+
+  std::string x_tool(const std::vector<std::string>& command) {
+    return run_tool(command, x_environment_);
+  }
+  std::string window_of_vez() {
+    return first_line(x_tool({"xdotool", "search", "--sync", "--name", "^vez$"}));
+  }
+  std::optional<Screenshot> screenshot(const std::string& window) {
+    return read_xwd(x_tool({"xwd", "-silent", "-id", window}));
+  }
+  void type(const std::string& window, const std::vector<std::string>& keys) {
+    x_tool({"xdotool", "windowfocus", window});
+    std::vector<std::string> command{"xdotool", "key", "--delay", "20"};
+    command.insert(command.end(), keys.begin(), keys.end());
+    x_tool(command);
+  }
+
+  std::optional<ChildProcess> xvfb_;
+  ChildOptions x_environment_;
+  ChildOptions vez_options_;
+};
+
+// The colour shown at the middle of a page pixel, for a picture that fills the screenshot
+// from (left, 0) at the given width.
+std::uint32_t page_pixel(const Screenshot& shot, int x, int y, int left = 0, int width = -1) {
+  if (width < 0) width = shot.width;
+  return shot.at(left + (2 * x + 1) * width / 1280, (2 * y + 1) * shot.height / 700);
+}
+
+int white_pixels_in_rows(const Screenshot& shot, int first_row, int last_row) {
+  int count = 0;
+  for (int y = (first_row - 1) * 14; y < last_row * 14; ++y)
+    for (int x = 0; x < 640; ++x) count += page_pixel(shot, x, y) == white;
+  return count;
+}
+
+TEST_F(WindowTest, ShowsThePageAt4By3ThroughThePaletteAndTakesTypedKeys) {
+  ChildProcess vez({VEZ_BINARY}, vez_options_);
+  ASSERT_TRUE(vez.await_output(prompt, 20s)) << vez.finish(1s).errors;
+  const std::string window = window_of_vez();
+  ASSERT_FALSE(window.empty());
+
+  const std::optional<Screenshot> main_screen = screenshot(window);
+  ASSERT_TRUE(main_screen);
+  EXPECT_EQ(main_screen->width, 1280);
+  EXPECT_EQ(main_screen->height, 960);
+  // The frame: white outer and inner boxes on the dark blue of attribute 0.
+  EXPECT_EQ(page_pixel(*main_screen, 320, 4), white);
+  EXPECT_EQ(page_pixel(*main_screen, 4, 175), white);
+  EXPECT_EQ(page_pixel(*main_screen, 10, 175), white);
+  EXPECT_EQ(page_pixel(*main_screen, 630, 200), white);
+  EXPECT_EQ(page_pixel(*main_screen, 7, 175), dark_blue);
+  EXPECT_EQ(page_pixel(*main_screen, 100, 245), dark_blue);
+  EXPECT_EQ(page_pixel(*main_screen, 2, 2), dark_blue);
+
+  type(window, {"1", "5", "3", "0", "0", "Return"});
+  ASSERT_TRUE(vez.await_output("? 15300\r\n", 10s)) << vez.finish(1s).output;
+  ASSERT_TRUE(vez.await_output("<<press any key to continue>>? ", 10s));
+  const std::optional<Screenshot> result_screen = screenshot(window);
+  ASSERT_TRUE(result_screen);
+  EXPECT_EQ(page_pixel(*result_screen, 320, 4), dark_blue);  // the frame is gone
+  EXPECT_GT(white_pixels_in_rows(*result_screen, 5, 7), 200);
+
+  // A wider window keeps the picture at 4:3, centred between black bars: 800 x 600 of the
+  // 1200 x 600 window, from x = 200.
+  x_tool({"xdotool", "windowsize", window, "1200", "600"});
+  std::optional<Screenshot> wide;
+  for (int tries = 0; tries < 100; ++tries) {
+    wide = screenshot(window);
+    if (wide && wide->width == 1200 && wide->at(100, 300) == black &&
+        page_pixel(*wide, 320, 175, 200, 800) == dark_blue)
+      break;
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->width, 1200);
+  EXPECT_EQ(wide->height, 600);
+  EXPECT_EQ(wide->at(100, 300), black);
+  EXPECT_EQ(wide->at(198, 300), black);
+  EXPECT_EQ(wide->at(1002, 300), black);
+  EXPECT_EQ(page_pixel(*wide, 1, 175, 200, 800), dark_blue);
+  EXPECT_EQ(page_pixel(*wide, 638, 175, 200, 800), dark_blue);
+
+  type(window, {"space", "q", "Return", "space"});
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_NE(end.output.find("? q\r\n"), std::string::npos) << end.output;
+  EXPECT_EQ(end.errors, "");
+}
+
+TEST_F(WindowTest, CtrlCInTheStartingTerminalBreaksTheWaitForAKey) {
+  ChildProcess vez({VEZ_BINARY}, vez_options_);
+  ASSERT_TRUE(vez.await_output(prompt, 20s)) << vez.finish(1s).errors;
+  kill(vez.pid(), SIGINT);
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.output.substr(end.output.rfind(prompt)), std::string(prompt) + "*Break*");
+}
+
+TEST_F(WindowTest, SigtermEndsTheRunWithoutAReport) {
+  ChildProcess vez({VEZ_BINARY}, vez_options_);
+  ASSERT_TRUE(vez.await_output(prompt, 20s)) << vez.finish(1s).errors;
+  kill(vez.pid(), SIGTERM);
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_TRUE(end.exited);
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.output.substr(end.output.rfind(prompt)), prompt);
+}
+
+}  // namespace
