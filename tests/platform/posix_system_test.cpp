@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/signal_notes.h"
 
@@ -23,20 +24,24 @@ TEST(PosixSystemTest, SignalDispositionsArePutBackAsFound) {
   ignore.sa_handler = SIG_IGN;
   struct sigaction before_interrupt {};
   sigaction(SIGINT, &ignore, &before_interrupt);
+  const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGFPE};
+  std::vector<Handler> found;
+  for (const int signal_number : signals) found.push_back(disposition(signal_number));
+
   PosixSystem system;
   system.take_over_break();
   system.take_over_fault_entries();
-  EXPECT_NE(disposition(SIGINT), SIG_IGN);
-  EXPECT_NE(disposition(SIGTERM), SIG_DFL);
-  EXPECT_NE(disposition(SIGHUP), SIG_DFL);
-  EXPECT_EQ(disposition(SIGPIPE), SIG_IGN);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (signals[i] == SIGPIPE) {
+      EXPECT_EQ(disposition(SIGPIPE), SIG_IGN);
+    } else {
+      EXPECT_NE(disposition(signals[i]), found[i]) << signals[i];
+    }
+  }
   system.restore_break();
   system.restore_fault_entries();
-  EXPECT_EQ(disposition(SIGINT), SIG_IGN);
-  EXPECT_EQ(disposition(SIGTERM), SIG_DFL);
-  EXPECT_EQ(disposition(SIGHUP), SIG_DFL);
-  EXPECT_EQ(disposition(SIGPIPE), SIG_DFL);
-  EXPECT_EQ(disposition(SIGFPE), SIG_DFL);
+  for (std::size_t i = 0; i < found.size(); ++i)
+    EXPECT_EQ(disposition(signals[i]), found[i]) << signals[i];
   sigaction(SIGINT, &before_interrupt, nullptr);
 }
 
@@ -89,12 +94,16 @@ ChildResult in_child(Body body) {
 volatile int numerator = 7;
 volatile int zero = 0;
 
+// A real division by zero, which the undefined-behaviour sanitizer would otherwise stop first.
+__attribute__((no_sanitize("undefined"))) int divide_by_zero() {
+  return numerator / zero;
+}
+
 TEST(PosixSystemTest, AnArithmeticFaultEndsTheRunWithItsReport) {
   const ChildResult divided = in_child([] {
     PosixSystem system;
     system.take_over_fault_entries();
-    const volatile int quotient = numerator / zero;
-    static_cast<void>(quotient);
+    divide_by_zero();
   });
   EXPECT_EQ(divided.exit_status, 0);
   EXPECT_EQ(divided.output, "\r\nDivision by zero in module VEZ      at address 1000:0000\r\n");
