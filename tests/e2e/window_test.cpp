@@ -35,6 +35,8 @@ class WindowTest : public ::testing::Test {
     vez_options_ = x_environment_;
     vez_options_.input = ChildOptions::Input::terminal;
     vez_options_.set_environment.push_back({"SDL_VIDEODRIVER", "x11"});
+    // In the sanitizer build: the window system's libraries keep a little memory to the end.
+    vez_options_.set_environment.push_back({"ASAN_OPTIONS", "detect_leaks=0"});
     vez_options_.unset_environment = {"WAYLAND_DISPLAY"};
   }
   void TearDown() override {
