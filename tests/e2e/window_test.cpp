@@ -52,6 +52,18 @@ class WindowTest : public ::testing::Test {
   std::optional<Screenshot> screenshot(const std::string& window) {
     return read_xwd(x_tool({"xwd", "-silent", "-id", window}));
   }
+  // The X server may show a presented frame a moment later: looks again until the frame
+  // that the predicate recognises is there, or gives the last look after five seconds.
+  template <class Predicate>
+  std::optional<Screenshot> screenshot_showing(const std::string& window, Predicate shows) {
+    std::optional<Screenshot> shot;
+    for (int tries = 0; tries < 100; ++tries) {
+      shot = screenshot(window);
+      if (shot && shows(*shot)) break;
+      std::this_thread::sleep_for(50ms);
+    }
+    return shot;
+  }
   void type(const std::string& window, const std::vector<std::string>& keys) {
     x_tool({"xdotool", "windowfocus", window});
     std::vector<std::string> command{"xdotool", "key", "--delay", "20"};
@@ -84,7 +96,9 @@ TEST_F(WindowTest, ShowsThePageAt4By3ThroughThePaletteAndTakesTypedKeys) {
   const std::string window = window_of_vez();
   ASSERT_FALSE(window.empty());
 
-  const std::optional<Screenshot> main_screen = screenshot(window);
+  const std::optional<Screenshot> main_screen = screenshot_showing(window, [](const Screenshot& s) {
+    return s.width == 1280 && page_pixel(s, 320, 4) == white;
+  });
   ASSERT_TRUE(main_screen);
   EXPECT_EQ(main_screen->width, 1280);
   EXPECT_EQ(main_screen->height, 960);
@@ -100,7 +114,8 @@ TEST_F(WindowTest, ShowsThePageAt4By3ThroughThePaletteAndTakesTypedKeys) {
   type(window, {"1", "5", "3", "0", "0", "Return"});
   ASSERT_TRUE(vez.await_output("? 15300\r\n", 10s)) << vez.finish(1s).output;
   ASSERT_TRUE(vez.await_output("<<press any key to continue>>? ", 10s));
-  const std::optional<Screenshot> result_screen = screenshot(window);
+  const std::optional<Screenshot> result_screen = screenshot_showing(
+      window, [](const Screenshot& s) { return page_pixel(s, 320, 4) == dark_blue; });
   ASSERT_TRUE(result_screen);
   EXPECT_EQ(page_pixel(*result_screen, 320, 4), dark_blue);  // the frame is gone
   EXPECT_GT(white_pixels_in_rows(*result_screen, 5, 7), 200);
@@ -108,14 +123,10 @@ TEST_F(WindowTest, ShowsThePageAt4By3ThroughThePaletteAndTakesTypedKeys) {
   // A wider window keeps the picture at 4:3, centred between black bars: 800 x 600 of the
   // 1200 x 600 window, from x = 200.
   x_tool({"xdotool", "windowsize", window, "1200", "600"});
-  std::optional<Screenshot> wide;
-  for (int tries = 0; tries < 100; ++tries) {
-    wide = screenshot(window);
-    if (wide && wide->width == 1200 && wide->at(100, 300) == black &&
-        page_pixel(*wide, 320, 175, 200, 800) == dark_blue)
-      break;
-    std::this_thread::sleep_for(50ms);
-  }
+  const std::optional<Screenshot> wide = screenshot_showing(window, [](const Screenshot& s) {
+    return s.width == 1200 && s.at(100, 300) == black &&
+           page_pixel(s, 320, 175, 200, 800) == dark_blue;
+  });
   ASSERT_TRUE(wide);
   EXPECT_EQ(wide->width, 1200);
   EXPECT_EQ(wide->height, 600);

@@ -95,8 +95,9 @@ volatile int numerator = 7;
 volatile int zero = 0;
 
 // A real division by zero, which the undefined-behaviour sanitizer would otherwise stop first.
-__attribute__((no_sanitize("undefined"))) int divide_by_zero() {
-  return numerator / zero;
+volatile int quotient = 0;
+__attribute__((no_sanitize("undefined"))) void divide_by_zero() {
+  quotient = numerator / zero;
 }
 
 TEST(PosixSystemTest, AnArithmeticFaultEndsTheRunWithItsReport) {
