@@ -78,6 +78,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
   close(err_pipe[1]);
   input_ = options.input == Input::terminal ? master : in_pipe[1];
   output_is_terminal_ = options.output == Output::terminal;
+  input_is_terminal_ = options.input == Input::terminal;
   output_ = output_is_terminal_ ? master : options.output == Output::pipe ? out_pipe[0] : -1;
   errors_ = err_pipe[0];
   if (master >= 0 && input_ != master && output_ != master) close(master);

@@ -37,6 +37,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   pid_t pid() const { return pid_; }
+  // The master side of the child's terminal, when it has one: its settings are the child's.
+  int terminal() const { return output_is_terminal_ || input_is_terminal_ ? input_ : -1; }
   void send(std::string_view bytes);
   void close_input();
   // Collects output until it holds the text; false when the time runs out first.
@@ -55,6 +57,7 @@ class ChildProcess {
   int output_ = -1;  // pipe or terminal master we read from
   int errors_ = -1;
   bool output_is_terminal_ = false;
+  bool input_is_terminal_ = false;
   ChildEnd end_;
   bool ended_ = false;
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <thread>
+
 #include "child_process.h"
 
 namespace {
@@ -34,6 +36,14 @@ TEST(ConsoleTest, WithoutAWindowModeNineIsRefusedAndTheRunEndsWithItsReport) {
 TEST(ConsoleTest, OnATerminalTheClosingWaitTakesAKeyFromIt) {
   ChildProcess vez({VEZ_BINARY}, at_a_terminal_without_display(ChildOptions::Output::terminal));
   ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).output;
+  // Keys typed before the wait begins are discarded: type once the terminal is raw.
+  termios settings{};
+  for (int tries = 0; tries < 1000; ++tries) {
+    ASSERT_EQ(tcgetattr(vez.terminal(), &settings), 0);
+    if ((settings.c_lflag & ECHO) == 0) break;
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(settings.c_lflag & (ECHO | ICANON), 0u);
   vez.send("x");
   const ChildEnd end = vez.finish(20s);
   EXPECT_FALSE(end.timed_out);
@@ -45,6 +55,9 @@ TEST(ConsoleTest, OnATerminalTheClosingWaitTakesAKeyFromIt) {
   std::erase(shown, '\r');
   EXPECT_EQ(shown, "Hit any key to return to system\n");
   EXPECT_EQ(end.output.find("\x1b"), std::string::npos) << "no terminal control sequences";
+  // The terminal is as it was.
+  ASSERT_EQ(tcgetattr(vez.terminal(), &settings), 0);
+  EXPECT_EQ(settings.c_lflag & (ECHO | ICANON), static_cast<tcflag_t>(ECHO | ICANON));
 }
 
 }  // namespace

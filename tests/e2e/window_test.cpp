@@ -83,10 +83,11 @@ std::uint32_t page_pixel(const Screenshot& shot, int x, int y, int left = 0, int
   return shot.at(left + (2 * x + 1) * width / 1280, (2 * y + 1) * shot.height / 700);
 }
 
+// White pixels in the text rows, inside the main screen's frame (columns 2 to 79).
 int white_pixels_in_rows(const Screenshot& shot, int first_row, int last_row) {
   int count = 0;
   for (int y = (first_row - 1) * 14; y < last_row * 14; ++y)
-    for (int x = 0; x < 640; ++x) count += page_pixel(shot, x, y) == white;
+    for (int x = 16; x < 624; ++x) count += page_pixel(shot, x, y) == white;
   return count;
 }
 
@@ -142,6 +143,39 @@ TEST_F(WindowTest, ShowsThePageAt4By3ThroughThePaletteAndTakesTypedKeys) {
   EXPECT_EQ(end.exit_status, 0);
   EXPECT_NE(end.output.find("? q\r\n"), std::string::npos) << end.output;
   EXPECT_EQ(end.errors, "");
+}
+
+TEST_F(WindowTest, AReportAtTheConsoleStandsOnThePageAndTheClosingWaitTakesAWindowKey) {
+  ChildOptions at_the_console = vez_options_;
+  at_the_console.output = ChildOptions::Output::terminal;
+  ChildProcess vez({VEZ_BINARY}, at_the_console);
+  // Nothing reaches the terminal before the report: the main screen in the window tells that
+  // the prompt waits.
+  const std::string window = window_of_vez();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(screenshot_showing(window, [](const Screenshot& s) {
+    return page_pixel(s, 320, 4) == white && page_pixel(s, 100, 245) == dark_blue;
+  }));
+  type(window, {"1", "E", "3", "9", "Return"});
+  ASSERT_TRUE(vez.await_output("Hit any key to return to system", 10s)) << vez.finish(1s).output;
+  EXPECT_NE(vez.output_so_far().find("\r\nOverflow in module VEZ      at address "),
+            std::string::npos)
+      << vez.output_so_far();
+
+  // The report on row 18, the closing wait on row 20, row 19 between them left alone.
+  const std::optional<Screenshot> shown = screenshot_showing(
+      window, [](const Screenshot& s) { return white_pixels_in_rows(s, 20, 20) > 100; });
+  ASSERT_TRUE(shown);
+  EXPECT_GT(white_pixels_in_rows(*shown, 18, 18), 100);
+  EXPECT_EQ(white_pixels_in_rows(*shown, 19, 19), 0);
+  EXPECT_GT(white_pixels_in_rows(*shown, 20, 20), 100);
+
+  // Keys pressed before the wait began are dropped, so press until the wait is over.
+  for (int tries = 0; tries < 50 && !vez.await_output("system\r\r\n", 200ms); ++tries)
+    type(window, {"space"});
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
 }
 
 TEST_F(WindowTest, CtrlCInTheStartingTerminalBreaksTheWaitForAKey) {
