@@ -6,12 +6,14 @@
 #include "platform/sdl_key_source.h"
 #include "platform/sdl_presenter.h"
 #include "platform/sdl_window.h"
+#include "platform/standard_handles.h"
 #include "platform/stdin_key_source.h"
 
 // A terminal on standard input means a user at the keyboard: the page is shown in a window and
 // the window's keys are read. Redirected input runs the calculator headless, its pages in
 // memory only, so that it works in a pipe.
 int main() {
+  hold_closed_standard_handles();
   PosixSystem system;
   PosixStandardOutput output;
   SdlBell bell(output, system.is_console(1));
