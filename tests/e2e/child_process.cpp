@@ -49,7 +49,20 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
   if (pid_ == 0) {
     setsid();
     const int slave = master >= 0 ? open(slave_name.c_str(), O_RDWR) : -1;
-    dup2(options.input == Input::terminal ? slave : in_pipe[0], STDIN_FILENO);
+    switch (options.input) {
+      case Input::terminal:
+        dup2(slave, STDIN_FILENO);
+        break;
+      case Input::file:
+        dup2(open(options.input_file.c_str(), O_RDONLY), STDIN_FILENO);
+        break;
+      case Input::closed:
+        close(STDIN_FILENO);
+        break;
+      case Input::pipe:
+        dup2(in_pipe[0], STDIN_FILENO);
+        break;
+    }
     switch (options.output) {
       case Output::terminal:
         dup2(slave, STDOUT_FILENO);

@@ -12,10 +12,11 @@
 using namespace std::chrono_literals;
 
 struct ChildOptions {
-  enum class Input { pipe, terminal };
+  enum class Input { pipe, terminal, file, closed };  // file: input_file, opened for reading
   enum class Output { pipe, terminal, device_full, closed_pipe };
   Input input = Input::pipe;
   Output output = Output::pipe;
+  std::string input_file{};
   std::vector<std::pair<std::string, std::string>> set_environment{};
   std::vector<std::string> unset_environment{};
 };
