@@ -2,6 +2,7 @@
 // order, with exit status 0, nothing on standard error, and the report the situation calls for.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -50,7 +51,10 @@ ChildOptions quiet(ChildOptions options = {}) {
 // The input comes from a file: a long transcript cannot fill a pipe that no one reads while
 // the input is still being written.
 ChildEnd run_quietly(std::string_view input) {
-  const std::string path = ::testing::TempDir() + "vez_fault_test_input";
+  // Its own file for each run: ctest runs the tests side by side.
+  static int runs = 0;
+  const std::string path = ::testing::TempDir() + "vez_fault_input_" + std::to_string(getpid()) +
+                           "_" + std::to_string(++runs);
   {
     std::ofstream file(path, std::ios::binary);
     file.write(input.data(), static_cast<std::streamsize>(input.size()));
