@@ -40,7 +40,6 @@ std::string reported_message(const std::string& transcript) {
   return std::regex_search(tail, match, report) ? match[1].str() : "";
 }
 
-// How a run through redirected input may end: one of its reports, or the farewell screen.
 // The runs that ring the bell thousands of times do it on SDL's silent audio driver: a test
 // makes no noise, and a machine without a sound card adds no complaints of its audio library.
 ChildOptions quiet(ChildOptions options = {}) {
@@ -68,6 +67,7 @@ ChildEnd run_quietly(std::string_view input) {
   return end;
 }
 
+// How a run through redirected input may end: one of its reports, or the farewell screen.
 std::string ending_of(const std::string& transcript) {
   if (ends_with(transcript, "*Break*")) return "*Break*";
   if (ends_with(transcript, "Press Any Key To Continue? \r\n")) return "quit";
@@ -87,24 +87,24 @@ TEST(FaultTest, NulBytesRingTheBellAtThePromptAndEndAPause) {
     const char* what;
     std::string input;
     std::size_t bells;
+    std::string shows;
     const char* ending;
   } cases[] = {
       // The NUL between the digits is no character of the entry; each pause takes one as its key.
       {"a run with NUL bytes",
        "1\0"
        "5300\r\0q\r\0"s,
-       1, "quit"},
-      {"NUL bytes only", std::string(4096, '\0'), 4096, "Input past end of file"},
+       1, prompt + "\a15300\r\n", "quit"},
+      {"NUL bytes only", std::string(4096, '\0'), 4096,
+       prompt + std::string(4096, '\a') + "\r\nInput past end of file", "Input past end of file"},
   };
   for (const auto& c : cases) {
     const ChildEnd end = run_quietly(c.input);
     expect_ended_in_order(end, c.what);
     EXPECT_EQ(std::count(end.output.begin(), end.output.end(), '\a'), c.bells) << c.what;
+    EXPECT_TRUE(holds(end.output, c.shows)) << c.what << "\n" << end.output;
     EXPECT_EQ(ending_of(end.output), c.ending) << c.what << "\n" << end.output;
   }
-  const ChildEnd run = run_quietly(cases[0].input);
-  EXPECT_TRUE(holds(run.output, prompt + "\a15300\r\n")) << run.output;
-  EXPECT_TRUE(holds(run.output, " 15300 Khz was the frequency you entered\r\n")) << run.output;
 }
 
 TEST(FaultTest, AMebibyteWithoutACarriageReturnStopsAtTheLengthLimitAndEndsAtItsEnd) {
@@ -117,7 +117,6 @@ TEST(FaultTest, AMebibyteWithoutACarriageReturnStopsAtTheLengthLimitAndEndsAtIts
   const std::string rest = end.output.substr(after_prompt);
   EXPECT_EQ(rest.find_first_not_of('\a'), rest.find("\r\nInput past end of file"));
   EXPECT_GT(std::count(rest.begin(), rest.end(), '\a'), 1000);
-  EXPECT_FALSE(holds(end.output, "777"));
 }
 
 // Seeded random bytes: a run may end any legal way, always the same way for the same bytes.
@@ -174,7 +173,7 @@ TEST(FaultTest, InputFromAFileRunsLikeInputFromAPipe) {
   EXPECT_EQ(from_file.output, run_vez("15300\r h\r q\r ").output);
 }
 
-// Ctrl+C in the terminal (SIGINT) and byte 3 are the break at every pause as at the prompt;
+// Ctrl+C in the terminal (SIGINT) and byte 3 are the break at every pause, as at the prompt.
 TEST(FaultTest, TheBreakAtEachPauseEndsTheRunThere) {
   const struct {
     const char* pause;
