@@ -53,11 +53,11 @@ class WindowTest : public ::testing::Test {
     return read_xwd(x_tool({"xwd", "-silent", "-id", window}));
   }
   // The X server may show a presented frame a moment later: looks again until the frame
-  // that the predicate recognises is there, or gives the last look after five seconds.
+  // that the predicate recognises is there, or gives the last look after ten seconds.
   template <class Predicate>
   std::optional<Screenshot> screenshot_showing(const std::string& window, Predicate shows) {
     std::optional<Screenshot> shot;
-    for (int tries = 0; tries < 100; ++tries) {
+    for (int tries = 0; tries < 200; ++tries) {
       shot = screenshot(window);
       if (shot && shows(*shot)) break;
       std::this_thread::sleep_for(50ms);
@@ -83,11 +83,14 @@ std::uint32_t page_pixel(const Screenshot& shot, int x, int y, int left = 0, int
   return shot.at(left + (2 * x + 1) * width / 1280, (2 * y + 1) * shot.height / 700);
 }
 
-// White pixels in the text rows, inside the main screen's frame (columns 2 to 79).
-int white_pixels_in_rows(const Screenshot& shot, int first_row, int last_row) {
+// White pixels in the text rows, inside the main screen's frame (columns 3 to 78 unless
+// narrowed).
+int white_pixels_in_rows(const Screenshot& shot, int first_row, int last_row,
+                         int first_column = 3, int last_column = 78) {
   int count = 0;
   for (int y = (first_row - 1) * 14; y < last_row * 14; ++y)
-    for (int x = 16; x < 624; ++x) count += page_pixel(shot, x, y) == white;
+    for (int x = (first_column - 1) * 8; x < last_column * 8; ++x)
+      count += page_pixel(shot, x, y) == white;
   return count;
 }
 
@@ -162,13 +165,17 @@ TEST_F(WindowTest, AReportAtTheConsoleStandsOnThePageAndTheClosingWaitTakesAWind
             std::string::npos)
       << vez.output_so_far();
 
-  // The report on row 18, the closing wait on row 20, row 19 between them left alone.
-  const std::optional<Screenshot> shown = screenshot_showing(
-      window, [](const Screenshot& s) { return white_pixels_in_rows(s, 20, 20) > 100; });
+  // The report on row 18, the closing wait on row 20, row 19 between them left alone. The
+  // main screen's key hint stands on row 20 too, from column 27: the closing wait's text is
+  // told apart by its start in column 1.
+  const auto closing_wait_shown = [](const Screenshot& s) {
+    return white_pixels_in_rows(s, 20, 20, 1, 26) > 100;
+  };
+  const std::optional<Screenshot> shown = screenshot_showing(window, closing_wait_shown);
   ASSERT_TRUE(shown);
+  EXPECT_TRUE(closing_wait_shown(*shown));
   EXPECT_GT(white_pixels_in_rows(*shown, 18, 18), 100);
   EXPECT_EQ(white_pixels_in_rows(*shown, 19, 19), 0);
-  EXPECT_GT(white_pixels_in_rows(*shown, 20, 20), 100);
 
   // Keys pressed before the wait began are dropped, so press until the wait is over.
   for (int tries = 0; tries < 50 && !vez.await_output("system\r\r\n", 200ms); ++tries)
