@@ -7,13 +7,11 @@
 
 #include "calculator/calculator.h"
 #include "calculator/screens.h"
-#include "display/bell.h"
 #include "display/presenter.h"
 #include "entry/key_source.h"
 #include "frame/devices.h"
 #include "frame/standard_output.h"
 #include "frame/start_up.h"
-#include "frame/system_services.h"
 #include "numbers/numeric_reading.h"
 
 namespace {
@@ -41,22 +39,15 @@ class CountingOutput : public StandardOutput {
   std::size_t written = 0;
 };
 
-class RedirectedSystem : public SystemServices {
- public:
-  bool is_console(int) override { return false; }
-  void take_over_break() override {}
-  void restore_break() override {}
-  void take_over_fault_entries() override {}
-  void restore_fault_entries() override {}
-};
-
 void BM_WholeCycle(benchmark::State& state) {
   OffscreenPresenter presenter;
   EndlessKeys keys;
   CountingOutput output;
-  SilentBell bell;
-  RedirectedSystem system;
-  reset_run({&presenter, &keys, &output, &bell, &system});
+  Devices run_devices = default_devices();  // its system has both handles redirected
+  run_devices.presenter = &presenter;
+  run_devices.keyboard = &keys;
+  run_devices.output = &output;
+  reset_run(run_devices);
   for (auto _ : state) {
     const Text entry = show_main_screen();
     const float frequency = narrow_to_single(read_number(entry));
