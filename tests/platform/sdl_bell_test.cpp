@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -39,6 +42,31 @@ TEST(SdlBellTest, WithAudioTheToneSoundsInsteadOfTheBellCharacter) {
     bell.ring();
   }
   EXPECT_EQ(output.written, "");
+}
+
+// ALSA reports every sound card it cannot find on standard error; on a machine without one
+// that chatter must not reach the user's terminal.
+TEST(SdlBellTest, LookingForAnAudioDeviceWritesNothingOnStandardError) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  std::FILE* capture = std::tmpfile();
+  ASSERT_NE(capture, nullptr);
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  dup2(fileno(capture), STDERR_FILENO);
+  {
+    RecordedOutput output;
+    SdlBell bell(output, false);
+    bell.ring();
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::rewind(capture);
+  std::string said;
+  for (int c = std::fgetc(capture); c != EOF; c = std::fgetc(capture))
+    said.push_back(static_cast<char>(c));
+  std::fclose(capture);
+  EXPECT_EQ(said, "");
 }
 
 }  // namespace
