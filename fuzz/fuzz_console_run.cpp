@@ -20,7 +20,7 @@
 #include "frame/run_state.h"
 #include "frame/standard_output.h"
 #include "frame/start_up.h"
-#include "frame/system_services.h"
+#include "fake_system.h"
 
 namespace {
 
@@ -67,17 +67,6 @@ class CapturedOutput : public StandardOutput {
   std::string written;
 };
 
-class ConsoleSystem : public SystemServices {
- public:
-  bool is_console(int) override { return true; }
-  void take_over_break() override { ++break_taken; }
-  void restore_break() override { --break_taken; }
-  void take_over_fault_entries() override { ++faults_taken; }
-  void restore_fault_entries() override { --faults_taken; }
-  int break_taken = 0;
-  int faults_taken = 0;
-};
-
 const std::string closing_wait = "\r\nHit any key to return to system\r\n";
 
 void check_output(ErrorCode code, const std::string& output) {
@@ -110,10 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WindowKeys keys(data, size);
   CapturedOutput output;
   SilentBell bell;
-  ConsoleSystem system;
+  FakeSystem system;
+  system.input_console = true;
+  system.output_console = true;
   const int exit_status = run_program({&presenter, &keys, &output, &bell, &system});
   if (exit_status != 0) fail("exit status not 0", output.written);
-  if (system.break_taken != 0 || system.faults_taken != 0)
+  if (system.break_taken != system.break_restored ||
+      system.faults_taken != system.faults_restored)
     fail("the break or the fault entries were not put back", output.written);
   if (display_state().mode != start_text_mode)
     fail("display not back in text mode", output.written);

@@ -19,7 +19,7 @@
 #include "frame/run_state.h"
 #include "frame/standard_output.h"
 #include "frame/start_up.h"
-#include "frame/system_services.h"
+#include "fake_system.h"
 
 namespace {
 
@@ -41,17 +41,6 @@ class TranscriptTail : public StandardOutput {
   int flush() override { return 0; }
   static constexpr std::size_t kept = 512;
   std::string tail;
-};
-
-class RedirectedSystem : public SystemServices {
- public:
-  bool is_console(int) override { return false; }
-  void take_over_break() override { ++break_taken; }
-  void restore_break() override { --break_taken; }
-  void take_over_fault_entries() override { ++faults_taken; }
-  void restore_fault_entries() override { --faults_taken; }
-  int break_taken = 0;
-  int faults_taken = 0;
 };
 
 bool ends_with(const std::string& text, std::string_view ending) {
@@ -98,10 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScriptedKeys keys(std::string_view(reinterpret_cast<const char*>(data), size));
   TranscriptTail output;
   SilentBell bell;
-  RedirectedSystem system;
+  FakeSystem system;
   const int exit_status = run_program({&presenter, &keys, &output, &bell, &system});
   if (exit_status != 0) fail("exit status not 0", output.tail);
-  if (system.break_taken != 0 || system.faults_taken != 0)
+  if (system.break_taken != system.break_restored ||
+      system.faults_taken != system.faults_restored)
     fail("the break or the fault entries were not put back", output.tail);
   if (display_state().mode != start_text_mode) fail("display not back in text mode", output.tail);
   if (presenter.restored != 1) fail("the start display was not put back once", output.tail);

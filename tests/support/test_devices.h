@@ -15,6 +15,7 @@
 #include "frame/standard_output.h"
 #include "frame/start_up.h"
 #include "frame/system_services.h"
+#include "fake_system.h"
 
 class CapturedOutput : public StandardOutput {
  public:
@@ -26,18 +27,6 @@ class CapturedOutput : public StandardOutput {
   int flush() override { return fail_with; }
   std::string bytes_written;
   int fail_with = 0;  // an errno that every write and flush fails with
-};
-
-class FakeSystem : public SystemServices {
- public:
-  bool is_console(int handle) override { return handle == 0 ? input_console : output_console; }
-  void take_over_break() override { ++break_taken; }
-  void restore_break() override { ++break_restored; }
-  void take_over_fault_entries() override { ++faults_taken; }
-  void restore_fault_entries() override { ++faults_restored; }
-  bool input_console = false;
-  bool output_console = false;
-  int break_taken = 0, break_restored = 0, faults_taken = 0, faults_restored = 0;
 };
 
 struct TestDevices {

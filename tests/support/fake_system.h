@@ -1,0 +1,16 @@
+#pragma once
+// A system whose handles are consoles or redirected as a test chooses, counting what a run
+// takes over and gives back. Free of the test framework, so fuzz targets use it too.
+#include "frame/system_services.h"
+
+class FakeSystem : public SystemServices {
+ public:
+  bool is_console(int handle) override { return handle == 0 ? input_console : output_console; }
+  void take_over_break() override { ++break_taken; }
+  void restore_break() override { ++break_restored; }
+  void take_over_fault_entries() override { ++faults_taken; }
+  void restore_fault_entries() override { ++faults_restored; }
+  bool input_console = false;
+  bool output_console = false;
+  int break_taken = 0, break_restored = 0, faults_taken = 0, faults_restored = 0;
+};
