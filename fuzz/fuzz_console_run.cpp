@@ -16,11 +16,11 @@
 #include "display/display_state.h"
 #include "display/presenter.h"
 #include "entry/key_source.h"
+#include "fake_system.h"
 #include "frame/error_code.h"
 #include "frame/run_state.h"
 #include "frame/standard_output.h"
 #include "frame/start_up.h"
-#include "fake_system.h"
 
 namespace {
 
@@ -104,8 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   system.output_console = true;
   const int exit_status = run_program({&presenter, &keys, &output, &bell, &system});
   if (exit_status != 0) fail("exit status not 0", output.written);
-  if (system.break_taken != system.break_restored ||
-      system.faults_taken != system.faults_restored)
+  if (system.break_taken != system.break_restored || system.faults_taken != system.faults_restored)
     fail("the break or the fault entries were not put back", output.written);
   if (display_state().mode != start_text_mode)
     fail("display not back in text mode", output.written);
