@@ -57,8 +57,8 @@ bool rasterise(FT_Face face, char32_t code_point, Glyph& glyph) {
     const int row = ascender_pixels - slot->bitmap_top + static_cast<int>(y);
     for (unsigned x = 0; x < bitmap.width; ++x) {
       const int column = slot->bitmap_left + static_cast<int>(x);
-      const bool set = (bitmap.buffer[y * static_cast<unsigned>(bitmap.pitch) + x / 8] >>
-                        (7 - x % 8)) & 1;
+      const bool set =
+          (bitmap.buffer[y * static_cast<unsigned>(bitmap.pitch) + x / 8] >> (7 - x % 8)) & 1;
       if (!set) continue;
       if (row < 0 || row >= glyph_rows || column < 0 || column >= glyph_columns) return false;
       glyph[static_cast<std::size_t>(row)] |= static_cast<std::uint8_t>(0x80 >> column);

@@ -21,9 +21,13 @@ void check(int errno_value) {
 
 }  // namespace
 
-void write_standard_output(std::string_view bytes) { check(devices().output->write(bytes)); }
+void write_standard_output(std::string_view bytes) {
+  check(devices().output->write(bytes));
+}
 
-void flush_standard_output() { check(devices().output->flush()); }
+void flush_standard_output() {
+  check(devices().output->flush());
+}
 
 void write_transcript(std::string_view bytes) {
   if (run_state().output_redirected) write_standard_output(bytes);

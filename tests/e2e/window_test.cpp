@@ -85,8 +85,8 @@ std::uint32_t page_pixel(const Screenshot& shot, int x, int y, int left = 0, int
 
 // White pixels in the text rows, inside the main screen's frame (columns 3 to 78 unless
 // narrowed).
-int white_pixels_in_rows(const Screenshot& shot, int first_row, int last_row,
-                         int first_column = 3, int last_column = 78) {
+int white_pixels_in_rows(const Screenshot& shot, int first_row, int last_row, int first_column = 3,
+                         int last_column = 78) {
   int count = 0;
   for (int y = (first_row - 1) * 14; y < last_row * 14; ++y)
     for (int x = (first_column - 1) * 8; x < last_column * 8; ++x)

@@ -16,8 +16,12 @@
 namespace {
 
 // Stand-ins for calls from the calculator: the report names the return address into them.
-VEZ_CALCULATOR_CODE void fail_here(ErrorCode code) { raise_fatal_error(code); }
-VEZ_CALCULATOR_CODE void fail_there(ErrorCode code) { raise_fatal_error(code); }
+VEZ_CALCULATOR_CODE void fail_here(ErrorCode code) {
+  raise_fatal_error(code);
+}
+VEZ_CALCULATOR_CODE void fail_there(ErrorCode code) {
+  raise_fatal_error(code);
+}
 
 std::string location_in(const std::string& report) {
   std::smatch match;
@@ -71,7 +75,7 @@ TEST_F(FatalErrorTest, NumberedErrorsUseTheirCatalogueTexts) {
     ErrorCode code;
     const char* text;
   } cases[] = {
-      {5, "Illegal function call"}, {13, "Type mismatch"}, {62, "Input past end of file"},
+      {5, "Illegal function call"}, {13, "Type mismatch"},      {62, "Input past end of file"},
       {25, "Device fault"},         {200, "Unprintable error"},
   };
   for (const auto& c : cases) {
@@ -136,7 +140,8 @@ TEST_F(FatalErrorTest, TakenOverStateIsGivenBackOnEveryEnding) {
 TEST_F(FatalErrorTest, ClosingWaitOnlyWhenNeitherHandleIsRedirected) {
   const struct {
     bool input_console, output_console, waits;
-  } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}, {false, false, false}};
+  } cases[] = {
+      {true, true, true}, {false, true, false}, {true, false, false}, {false, false, false}};
   for (const auto& c : cases) {
     keys = RecordingKeys("xy");
     test.output.bytes_written.clear();
@@ -147,9 +152,8 @@ TEST_F(FatalErrorTest, ClosingWaitOnlyWhenNeitherHandleIsRedirected) {
     run_state().input_redirected = !c.input_console;
     run_state().output_redirected = !c.output_console;
     expect_run_end([] { fail_here(error::overflow); });
-    const bool waited =
-        test.output.bytes_written.find("\r\nHit any key to return to system\r\n") !=
-        std::string::npos;
+    const bool waited = test.output.bytes_written.find("\r\nHit any key to return to system\r\n") !=
+                        std::string::npos;
     EXPECT_EQ(waited, c.waits) << c.input_console << c.output_console;
     EXPECT_EQ(keys.takes, c.waits ? 1 : 0);
     if (c.waits) {
@@ -192,12 +196,13 @@ std::string row_text(int row) {
       bool same = true;
       for (int y = 0; y < cell_height && same; ++y) {
         for (int x = 0; x < cell_width && same; ++x) {
-          const std::size_t at =
-              static_cast<std::size_t>(((row - 1) * cell_height + y) * screen_width +
-                                       (column - 1) * cell_width + x);
+          const std::size_t at = static_cast<std::size_t>(
+              ((row - 1) * cell_height + y) * screen_width + (column - 1) * cell_width + x);
           const bool lit = page[at] != 0;
-          same = lit == (((ega_font[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)] >>
-                           (7 - x)) & 1) != 0);
+          same =
+              lit ==
+              (((ega_font[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)] >> (7 - x)) &
+                1) != 0);
         }
       }
       if (same) {

@@ -9,13 +9,13 @@
 #include "display/bell.h"
 #include "display/presenter.h"
 #include "entry/key_source.h"
+#include "fake_system.h"
 #include "frame/devices.h"
 #include "frame/end_run.h"
 #include "frame/run_state.h"
 #include "frame/standard_output.h"
 #include "frame/start_up.h"
 #include "frame/system_services.h"
-#include "fake_system.h"
 
 class CapturedOutput : public StandardOutput {
  public:
