@@ -106,7 +106,7 @@ Uint32 SdlBell::close_after_tone(Uint32, void* bell) {
   if (self.device_ != 0 && SDL_GetQueuedAudioSize(self.device_) == 0) {
     SDL_CloseAudioDevice(self.device_);
     self.device_ = 0;
+    self.close_timer_ = 0;
   }
-  self.close_timer_ = 0;
   return 0;
 }

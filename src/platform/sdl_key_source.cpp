@@ -36,7 +36,7 @@ SdlKeySource::~SdlKeySource() {
 }
 
 void SdlKeySource::watch_signal_notes() {
-  if (watcher_.joinable()) return;
+  if (watcher_.joinable() || signal_note_fd() < 0) return;
   note_event_ = SDL_RegisterEvents(1);
   if (note_event_ == static_cast<Uint32>(-1)) return;
   watcher_ = std::thread(forward_signal_notes, note_event_);
@@ -95,7 +95,11 @@ void SdlKeySource::handle(const SDL_Event& event) {
         break;
     }
   } else {
-    if (is_full_screen_toggle(event)) window_.toggle_full_screen();
+    // Alt+Enter, with either Alt, only switches full screen: it is no key press for the program.
+    if (is_full_screen_toggle(event)) {
+      window_.toggle_full_screen();
+      return;
+    }
     for (const KeyEvent key : translator_.translate(event)) type_ahead_.push_back(key);
   }
 }

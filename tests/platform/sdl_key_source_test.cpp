@@ -47,6 +47,17 @@ TEST_F(SdlKeySourceTest, KeysWaitInTheTypeAheadQueueInOrder) {
   EXPECT_EQ(take(false), KeySource::Take::none);
 }
 
+TEST_F(SdlKeySourceTest, AltEnterWithEitherAltIsNoKeyPress) {
+  for (const Uint16 alt : {Uint16{KMOD_LALT}, Uint16{KMOD_RALT}}) {
+    push(key_press(SDL_SCANCODE_RETURN, alt));
+    push(key_release(SDL_SCANCODE_RETURN, alt));
+    EXPECT_EQ(take(false), KeySource::Take::none) << "Alt modifier " << alt;
+  }
+  push(key_press(SDL_SCANCODE_RETURN));
+  ASSERT_EQ(take(false), KeySource::Take::event);
+  EXPECT_EQ(event, KeyEvent::character(13));
+}
+
 TEST_F(SdlKeySourceTest, DiscardingDropsWhatWasTypedAhead) {
   push(key_press(SDL_SCANCODE_ESCAPE));
   push(text_typed("ab"));
