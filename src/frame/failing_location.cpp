@@ -12,13 +12,6 @@ extern __attribute__((weak)) const char __start_vez_calculator_code[];
 extern __attribute__((weak)) const char __stop_vez_calculator_code[];
 }
 
-namespace {
-
-// The paragraph at which the calculator's code counts as loaded.
-constexpr std::uint16_t calculator_segment = 0x1000;
-
-}  // namespace
-
 std::optional<FailingLocation> calculator_location(const void* code_address) {
   const char* start = __start_vez_calculator_code;
   const char* stop = __stop_vez_calculator_code;

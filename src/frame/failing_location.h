@@ -5,6 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+
+// The calculator module as reports name it: its 8-character name field, and the paragraph at
+// which its code counts as loaded.
+inline constexpr std::string_view module_name = "VEZ     ";
+inline constexpr std::uint16_t calculator_segment = 0x1000;
 
 struct FailingLocation {
   std::uint16_t segment;

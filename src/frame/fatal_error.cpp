@@ -13,7 +13,6 @@
 namespace {
 
 constexpr std::string_view line_end = "\r\n";
-constexpr std::string_view module_name = "VEZ     ";
 
 constexpr std::uint8_t error_class(ErrorCode code) {
   return static_cast<std::uint8_t>(code >> 8);

@@ -24,8 +24,7 @@ void start_up() {
   state.enhanced_keyboard = true;
   devices().system->take_over_fault_entries();
   state.fault_entries_taken = true;
-  state.output_redirected = !devices().system->is_console(1);
-  state.input_redirected = !devices().system->is_console(0);
+  // The standard handles were tested when the run was reset (handle 1, then handle 0).
   devices().system->take_over_break();
   state.break_checking_saved = true;
 }

@@ -57,13 +57,13 @@ void on_arithmetic_fault(int, siginfo_t* info, void*) {
   if (info->si_code == FPE_INTDIV || info->si_code == FPE_FLTDIV) code = error::division_by_zero;
   if (info->si_code == FPE_FLTOVF || info->si_code == FPE_FLTINV) code = error::overflow;
   if (run_state().error_code == 0) {
-    const FailingLocation location = in_calculator.value_or(FailingLocation{0x1000, 0});
+    const FailingLocation location = in_calculator.value_or(FailingLocation{calculator_segment, 0});
     ReportBuffer report;
     report.add("\r\n");
     report.add(message_text(static_cast<std::uint16_t>(0x1000 + code)));
     report.add(message_text(message::in));
     report.add(message_text(message::module));
-    report.add("VEZ     ");
+    report.add(module_name);
     report.add(message_text(message::at_address));
     report.add_hex(location.segment);
     report.add(":");
