@@ -1,5 +1,7 @@
 #pragma once
 // The run state: the run frame's one record, created at start-up and alive for the whole run.
+// The keyboard always counts as enhanced (F11, F12 and their combinations arrive), so the
+// record keeps no flag for it.
 #include "frame/error_code.h"
 
 struct RunState {
@@ -7,7 +9,6 @@ struct RunState {
   bool input_redirected = false;   // standard input is not the console
   bool output_redirected = false;  // standard output is not the console
   bool display_used = false;       // a display operation has run since start-up
-  bool enhanced_keyboard = true;   // F11, F12 and their combinations arrive
   bool break_checking_saved = false;
   bool fault_entries_taken = false;
 };

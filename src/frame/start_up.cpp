@@ -21,7 +21,6 @@ void start_up() {
   // numeric code itself; hardware traps stay off so that libraries never fault.
   if (std::fesetround(FE_TONEAREST) != 0) raise_fatal_error(error::floating_point_not_loaded);
   std::feclearexcept(FE_ALL_EXCEPT);
-  state.enhanced_keyboard = true;
   devices().system->take_over_fault_entries();
   state.fault_entries_taken = true;
   // The standard handles were tested when the run was reset (handle 1, then handle 0).
