@@ -13,10 +13,6 @@ class StdinKeySource : public KeySource {
   void discard_waiting() override {}
 
  private:
-  enum class Ready { nothing, note, input };
-  // Waits (or only looks) for input or a signal note.
-  static Ready await_input(bool wait);
-
   std::array<unsigned char, 4096> buffer_{};
   std::size_t next_ = 0;
   std::size_t end_ = 0;

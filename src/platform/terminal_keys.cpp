@@ -1,13 +1,12 @@
 #include "platform/terminal_keys.h"
 
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 
-#include "platform/signal_notes.h"
+#include "platform/input_wait.h"
 
 namespace {
 
@@ -39,19 +38,10 @@ class RawMode {
 KeySource::Take TerminalKeys::take(bool wait, KeyEvent& event) {
   const RawMode raw;
   for (;;) {
-    if (const auto note = take_signal_note()) {
-      if (*note == SignalNote::terminate) return KeySource::Take::quit;
-      if (*note == SignalNote::interrupt) {
-        event = KeyEvent::break_key();
-        return KeySource::Take::event;
-      }
-      continue;
-    }
-    std::array<pollfd, 2> watched{{{signal_note_fd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}}};
-    const int ready = poll(watched.data(), watched.size(), wait ? -1 : 0);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready == 0) return KeySource::Take::none;
-    if (ready > 0 && watched[0].revents != 0) continue;
+    if (const auto from_note = take_note_as_key(event)) return *from_note;
+    const InputReady ready = await_input_or_note(wait);
+    if (ready == InputReady::nothing) return KeySource::Take::none;
+    if (ready == InputReady::note) continue;
     // One key may send several bytes (an escape sequence): they are read, and stand, as one.
     std::array<unsigned char, 32> bytes{};
     const ssize_t n = read(STDIN_FILENO, bytes.data(), bytes.size());
