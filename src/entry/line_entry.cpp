@@ -83,8 +83,6 @@ constexpr KeyRow key_table[] = {
     {ext(82), Action::switch_insert, false},        // Ins
     {ch(20), Action::switch_function_keys, false},  // Ctrl+T
     {ch(10), Action::nothing, true},                // Ctrl+J
-    {ch(3), Action::interrupt, true},               // Ctrl+C
-    {KeyEvent::break_key(), Action::interrupt, true},
 };
 
 bool is_typed_as_text(KeyEvent event) {
@@ -108,6 +106,8 @@ bool is_typed_as_text(KeyEvent event) {
 }
 
 KeyRow meaning_of(KeyEvent event) {
+  // Ctrl+C and the break key, as at a pause.
+  if (is_break(event)) return {event, Action::interrupt, true};
   for (const KeyRow& row : key_table) {
     if (row.event == event) return row;
   }
