@@ -4,10 +4,6 @@
 
 #include "display/display_state.h"
 
-// Colour values that mode 9 (and the start text screen) show for attributes 0 to 15.
-inline constexpr Palette default_palette = {0,  1,  2,  3,  4,  5,  20, 7,
-                                            56, 57, 58, 59, 60, 61, 62, 63};
-
 DisplayState& display_record();
 
 // Every display operation marks the display used, so that the end of the run restores it.

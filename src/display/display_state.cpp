@@ -24,30 +24,10 @@ const DisplayState& display_state() {
 
 void reset_display() {
   DisplayState& state = record();
-  // Field by field: a fresh DisplayState would be a 448,000-byte temporary.
-  state.mode = start_text_mode;
-  state.recorded_colour_switch = 0;
-  state.active_page = 0;
-  state.visual_page = 0;
+  // The settings in one assignment, the pages in place: a fresh DisplayState would be a
+  // 448,000-byte temporary.
+  static_cast<DisplaySettings&>(state) = DisplaySettings{};
   for (Page& page : state.pages) page.fill(0);
-  state.palette = default_palette;
-  state.border = 0;
-  state.foreground = 7;
-  state.fill = 0;
-  state.cursor_row = 1;
-  state.cursor_column = 1;
-  state.window_top = 1;
-  state.window_bottom = text_rows - 1;
-  state.width = text_columns;
-  state.area_min = {0, 0};
-  state.area_max = {screen_width - 1, screen_height - 1};
-  state.last_point = {screen_width / 2, screen_height / 2};
-  state.first_point_recorded = false;
-  state.first_point = {0, 0};
-  state.second_point_recorded = false;
-  state.second_point = {0, 0};
-  state.page_version = {};
-  state.palette_version = 0;
   forget_presented_frame();
 }
 

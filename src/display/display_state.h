@@ -23,24 +23,30 @@ struct PixelPoint {
   std::int16_t y;
 };
 
-struct DisplayState {
+// Colour values that mode 9 (and the start text screen) show for attributes 0 to 15: black,
+// blue, green, cyan, red, magenta, brown, light grey, dark grey, light blue, light green, light
+// cyan, light red, light magenta, yellow and white.
+inline constexpr Palette default_palette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                            56, 57, 58, 59, 60, 61, 62, 63};
+
+// Every field of the display state but its pages, each at its value at the start of a run.
+struct DisplaySettings {
   std::uint8_t mode = start_text_mode;
   std::uint8_t recorded_colour_switch = 0;
   std::uint8_t active_page = 0;
   std::uint8_t visual_page = 0;
-  std::array<Page, 2> pages{};
-  Palette palette{};
+  Palette palette = default_palette;
   std::uint8_t border = 0;
   std::uint8_t foreground = 7;
   std::uint8_t fill = 0;
   std::uint8_t cursor_row = 1;
   std::uint8_t cursor_column = 1;  // 81: the row is full
   std::uint8_t window_top = 1;
-  std::uint8_t window_bottom = 24;
-  std::uint8_t width = 80;
+  std::uint8_t window_bottom = text_rows - 1;
+  std::uint8_t width = text_columns;
   PixelPoint area_min{0, 0};
-  PixelPoint area_max{639, 349};
-  PixelPoint last_point{320, 175};
+  PixelPoint area_max{screen_width - 1, screen_height - 1};
+  PixelPoint last_point{screen_width / 2, screen_height / 2};
   bool first_point_recorded = false;
   PixelPoint first_point{0, 0};
   bool second_point_recorded = false;
@@ -48,6 +54,10 @@ struct DisplayState {
   // Bumped on every change of what the user sees, so the presenter shows only what changed.
   std::array<std::uint64_t, 2> page_version{};
   std::uint64_t palette_version = 0;
+};
+
+struct DisplayState : DisplaySettings {
+  std::array<Page, 2> pages{};
 };
 
 const DisplayState& display_state();
