@@ -5,10 +5,9 @@
 #include "display/display_record.h"
 #include "entry/line_entry.h"
 #include "frame/console_output.h"
+#include "frame/message_catalogue.h"
 
 namespace {
-
-constexpr std::string_view line_end = "\r\n";
 
 // A full row keeps the cursor in column 81 until something follows: a glyph first ends the line.
 void write_glyph_with_transcript(unsigned char code) {

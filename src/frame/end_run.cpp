@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::string_view line_end = "\r\n";
-
 // "Hit any key to return to system": keys typed before it do not count.
 void closing_wait() {
   write_report(line_end);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::string_view line_end = "\r\n";
-
 constexpr std::uint8_t error_class(ErrorCode code) {
   return static_cast<std::uint8_t>(code >> 8);
 }
