@@ -1,13 +1,13 @@
 #include "display/presenter.h"
 #include "frame/start_up.h"
-#include "platform/posix_standard_output.h"
-#include "platform/posix_system.h"
-#include "platform/sdl_bell.h"
-#include "platform/sdl_key_source.h"
-#include "platform/sdl_presenter.h"
-#include "platform/sdl_window.h"
-#include "platform/standard_handles.h"
-#include "platform/stdin_key_source.h"
+#include "desktop/posix_standard_output.h"
+#include "desktop/posix_system.h"
+#include "desktop/sdl_bell.h"
+#include "desktop/sdl_key_source.h"
+#include "desktop/sdl_presenter.h"
+#include "desktop/sdl_window.h"
+#include "desktop/standard_handles.h"
+#include "desktop/stdin_key_source.h"
 
 // A terminal on standard input means a user at the keyboard: the page is shown in a window and
 // the window's keys are read. Redirected input runs the calculator headless, its pages in

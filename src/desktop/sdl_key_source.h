@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "entry/key_source.h"
-#include "platform/key_translation.h"
-#include "platform/sdl_window.h"
-#include "platform/terminal_keys.h"
+#include "desktop/key_translation.h"
+#include "desktop/sdl_window.h"
+#include "desktop/terminal_keys.h"
 
 class SdlKeySource : public KeySource {
  public:

@@ -1,4 +1,4 @@
-#include "platform/cp437.h"
+#include "desktop/cp437.h"
 
 #include "display/code_page_437.h"
 

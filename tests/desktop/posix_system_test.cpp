@@ -1,4 +1,4 @@
-#include "platform/posix_system.h"
+#include "desktop/posix_system.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/signal_notes.h"
+#include "desktop/signal_notes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/posix_system.h"
+#include "desktop/posix_system.h"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 #include "frame/failing_location.h"
 #include "frame/message_catalogue.h"
 #include "frame/run_state.h"
-#include "platform/signal_notes.h"
+#include "desktop/signal_notes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The display's presenter on a window: mode 9 can be had when a window opens.
 #include "display/presenter.h"
-#include "platform/sdl_window.h"
+#include "desktop/sdl_window.h"
 
 class SdlPresenter : public Presenter {
  public:

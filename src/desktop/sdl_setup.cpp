@@ -1,4 +1,4 @@
-#include "platform/sdl_setup.h"
+#include "desktop/sdl_setup.h"
 
 bool start_sdl_subsystem(Uint32 subsystem) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -1,4 +1,4 @@
-#include "platform/stdin_key_source.h"
+#include "desktop/stdin_key_source.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "frame/error_code.h"
-#include "platform/posix_system.h"
-#include "platform/signal_notes.h"
+#include "desktop/posix_system.h"
+#include "desktop/signal_notes.h"
 #include "test_devices.h"
 
 namespace {

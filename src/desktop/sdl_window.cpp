@@ -1,9 +1,9 @@
-#include "platform/sdl_window.h"
+#include "desktop/sdl_window.h"
 
 #include <array>
 
 #include "display/page_image.h"
-#include "platform/sdl_setup.h"
+#include "desktop/sdl_setup.h"
 
 SdlWindow::~SdlWindow() {
   close();

@@ -1,4 +1,4 @@
-#include "platform/signal_notes.h"
+#include "desktop/signal_notes.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
-#include "platform/key_translation.h"
+#include "desktop/key_translation.h"
 
 #include <optional>
 
-#include "platform/cp437.h"
+#include "desktop/cp437.h"
 
 namespace {
 

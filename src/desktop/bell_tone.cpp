@@ -1,4 +1,4 @@
-#include "platform/bell_tone.h"
+#include "desktop/bell_tone.h"
 
 std::vector<std::int16_t> square_wave(int sample_rate, int frequency, int milliseconds,
                                       std::int16_t amplitude) {

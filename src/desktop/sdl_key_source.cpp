@@ -1,10 +1,10 @@
-#include "platform/sdl_key_source.h"
+#include "desktop/sdl_key_source.h"
 
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 
-#include "platform/signal_notes.h"
+#include "desktop/signal_notes.h"
 
 namespace {
 

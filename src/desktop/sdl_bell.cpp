@@ -1,12 +1,12 @@
-#include "platform/sdl_bell.h"
+#include "desktop/sdl_bell.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-#include "platform/bell_tone.h"
-#include "platform/sdl_setup.h"
+#include "desktop/bell_tone.h"
+#include "desktop/sdl_setup.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/window_geometry.h"
+#include "desktop/window_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl_presenter.h"
+#include "desktop/sdl_presenter.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "platform/bell_tone.h"
+#include "desktop/bell_tone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/posix_standard_output.h"
+#include "desktop/posix_standard_output.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl_bell.h"
+#include "desktop/sdl_bell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/input_wait.h"
+#include "desktop/input_wait.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <array>
 #include <cerrno>
 
-#include "platform/signal_notes.h"
+#include "desktop/signal_notes.h"
 
 std::optional<KeySource::Take> take_note_as_key(KeyEvent& event) {
   while (const auto note = take_signal_note()) {

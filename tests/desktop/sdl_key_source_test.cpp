@@ -1,4 +1,4 @@
-#include "platform/sdl_key_source.h"
+#include "desktop/sdl_key_source.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/posix_system.h"
-#include "platform/sdl_presenter.h"
-#include "platform/signal_notes.h"
+#include "desktop/posix_system.h"
+#include "desktop/sdl_presenter.h"
+#include "desktop/signal_notes.h"
 #include "sdl_events.h"
 
 namespace {

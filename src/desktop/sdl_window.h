@@ -4,7 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include "display/display_state.h"
-#include "platform/window_geometry.h"
+#include "desktop/window_geometry.h"
 
 class SdlWindow {
  public:

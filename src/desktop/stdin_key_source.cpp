@@ -1,4 +1,4 @@
-#include "platform/stdin_key_source.h"
+#include "desktop/stdin_key_source.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include "frame/console_output.h"
 #include "frame/error_code.h"
 #include "frame/fatal_error.h"
-#include "platform/input_wait.h"
+#include "desktop/input_wait.h"
 
 KeySource::Take StdinKeySource::take(bool wait, KeyEvent& event) {
   for (;;) {

@@ -1,4 +1,4 @@
-#include "platform/key_translation.h"
+#include "desktop/key_translation.h"
 
 #include <string>
 #include <vector>

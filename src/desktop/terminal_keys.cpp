@@ -1,4 +1,4 @@
-#include "platform/terminal_keys.h"
+#include "desktop/terminal_keys.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <array>
 #include <cerrno>
 
-#include "platform/input_wait.h"
+#include "desktop/input_wait.h"
 
 namespace {
 
