@@ -139,7 +139,9 @@ TEST_F(ScreenModeTest, PaletteEntries) {
     SCOPED_TRACE(::testing::Message() << attribute << ", " << value);
     restart_run();
     set_screen_mode(9, 1, 1);
-    expect_refused([&] { set_palette_entry(attribute, value); });
+    // clang 14 cannot capture structured bindings: they are copied into the lambda.
+    expect_refused(
+        [&, attribute = attribute, value = value] { set_palette_entry(attribute, value); });
   }
 }
 
@@ -176,7 +178,10 @@ TEST_F(ScreenModeTest, RefusedColoursChangeNothing) {
     restart_run();
     set_screen_mode(9, 1, 1);
     set_colours(6, 1);
-    expect_refused([&] { set_colours(foreground, background); });
+    // clang 14 cannot capture structured bindings: they are copied into the lambda.
+    expect_refused([&, foreground = foreground, background = background] {
+      set_colours(foreground, background);
+    });
   }
 }
 

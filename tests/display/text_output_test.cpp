@@ -158,7 +158,8 @@ TEST_F(TextOutputTest, CursorRowsAndColumnsOutsideTheGridAreRefused) {
     restart_run();
     set_screen_mode(9, 1, 1);
     set_cursor(4, 6);
-    expect_refused([&] { set_cursor(row, column); });
+    // clang 14 cannot capture structured bindings: they are copied into the lambda.
+    expect_refused([&, row = row, column = column] { set_cursor(row, column); });
   }
 }
 
