@@ -1,6 +1,6 @@
 // Writes the pictures of the four screens, as the calculator draws them, from a scripted run on
 // the off-screen display: main-screen.png, result-screen.png, help-screen.png and
-// farewell-screen.png in the given directory.
+// farewell-screen.png in the given directory, each at 640 x 480 as the window shows the page.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +11,8 @@
 #include "entry/key_source.h"
 #include "frame/devices.h"
 #include "frame/start_up.h"
+#include "pictures/png_file.h"
+#include "pictures/window_picture.h"
 
 namespace {
 
@@ -79,7 +81,8 @@ int main(int argc, char** argv) {
   }
   for (const auto& picture : typist.pictures) {
     const std::string path = directory + "/" + picture.name;
-    if (!write_visual_page_png(*picture.state, path)) {
+    const RgbPicture page{screen_width, screen_height, visual_page_rgb(*picture.state)};
+    if (!write_png(window_picture(page, 640, 480), path)) {
       std::fprintf(stderr, "make_screen_pictures: cannot write %s\n", path.c_str());
       return 1;
     }

@@ -1,7 +1,5 @@
 #include "display/page_image.h"
 
-#include <png.h>
-
 namespace {
 
 std::uint8_t channel(int colour_value, int two_thirds_bit, int one_third_bit) {
@@ -24,18 +22,4 @@ std::vector<Rgb> visual_page_rgb(const DisplayState& state) {
   for (const std::uint8_t attribute : state.pages[state.visual_page])
     image.push_back(shown[attribute & 15]);
   return image;
-}
-
-bool write_visual_page_png(const DisplayState& state, const std::string& path) {
-  const std::vector<Rgb> image = visual_page_rgb(state);
-  static_assert(sizeof(Rgb) == 3, "the image rows are handed to libpng as packed RGB bytes");
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = screen_width;
-  png.height = screen_height;
-  png.format = PNG_FORMAT_RGB;
-  const bool written =
-      png_image_write_to_file(&png, path.c_str(), 0, image.data(), 0, nullptr) != 0;
-  png_image_free(&png);
-  return written;
 }

@@ -2,7 +2,6 @@
 // The visual page as the user sees it, through the palette.
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "display/display_state.h"
@@ -15,5 +14,3 @@ struct Rgb {
 Rgb colour_value_rgb(int colour_value);  // 0x55 and 0xAA steps per channel
 // 640 x 350 pixels, row by row, of the visual page through the palette.
 std::vector<Rgb> visual_page_rgb(const DisplayState& state);
-// Writes the visual page as a PNG file; false when it cannot be written.
-bool write_visual_page_png(const DisplayState& state, const std::string& path);

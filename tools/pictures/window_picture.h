@@ -1,0 +1,6 @@
+#pragma once
+// The page as the window shows it at a 4:3 size, so that circles look round: every row and
+// column repeated by a whole factor to at least the wanted size, then one linear step down to it.
+#include "pictures/rgb_picture.h"
+
+RgbPicture window_picture(const RgbPicture& page, int width, int height);
