@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <map>
 #include <regex>
 #include <string>
 
@@ -119,6 +120,36 @@ TEST(TranscriptTest, TheFailingLocationIsTheSameInEveryRun) {
   const ChildEnd second = run_vez("1E39\r");
   ASSERT_EQ(reported_message(first.output), "Overflow");
   EXPECT_EQ(first.output, second.output);
+}
+
+// Each process of the same build names the same location for a call site, and each call site
+// its own.
+TEST(TranscriptTest, EachCallSiteReportsItsOwnLocationInEveryRun) {
+  const struct {
+    const char* call;
+    const char* input;
+  } cases[] = {
+      {"the prompt", ""},
+      {"the result's pause", "15300\r"},
+      {"the help screen's pause", "h\r"},
+      {"the farewell screen's pause", "q\r"},
+      {"narrowing the frequency", "1E39\r"},
+  };
+  static const std::regex location(" at address ([0-9A-F]{4}:[0-9A-F]{4})\r\n$");
+  std::map<std::string, std::string> call_at_location;
+  for (const auto& c : cases) {
+    std::string found[2];
+    for (std::string& run : found) {
+      const ChildEnd end = run_vez(c.input);
+      expect_ended_in_order(end);
+      std::smatch match;
+      ASSERT_TRUE(std::regex_search(end.output, match, location)) << c.call << "\n" << end.output;
+      run = match[1].str();
+    }
+    EXPECT_EQ(found[0], found[1]) << c.call;
+    const auto [other, fresh] = call_at_location.emplace(found[0], c.call);
+    EXPECT_TRUE(fresh) << c.call << " reports " << found[0] << " as " << other->second << " does";
+  }
 }
 
 TEST(TranscriptTest, SignalsAtThePromptEndTheRunInOrder) {
