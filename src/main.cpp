@@ -1,5 +1,4 @@
-#include "display/presenter.h"
-#include "frame/start_up.h"
+#include "desktop/command_line.h"
 #include "desktop/posix_standard_output.h"
 #include "desktop/posix_system.h"
 #include "desktop/sdl_bell.h"
@@ -8,14 +7,25 @@
 #include "desktop/sdl_window.h"
 #include "desktop/standard_handles.h"
 #include "desktop/stdin_key_source.h"
+#include "desktop/unused_output.h"
+#include "display/presenter.h"
+#include "frame/start_up.h"
 
 // A terminal on standard input means a user at the keyboard: the page is shown in a window and
 // the window's keys are read. Redirected input runs the calculator headless, its pages in
-// memory only, so that it works in a pipe.
-int main() {
+// memory only, so that it works in a pipe. With --window the window is the console whatever
+// the standard handles are, and they are left alone.
+int main(int argc, char** argv) {
+  const CommandLine command_line =
+      parse_command_line({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+  if (const std::optional<int> answered = answer_command_line(command_line)) return *answered;
+  const bool window_is_console = command_line.request == Request::run_in_window;
   hold_closed_standard_handles();
-  PosixSystem system;
-  PosixStandardOutput output;
+  PosixSystem system(window_is_console);
+  PosixStandardOutput standard_output;
+  UnusedOutput unused_output;
+  StandardOutput& output =
+      window_is_console ? static_cast<StandardOutput&>(unused_output) : standard_output;
   SdlBell bell(output, system.is_console(1));
   if (!system.is_console(0)) {
     OffscreenPresenter presenter;
@@ -24,6 +34,6 @@ int main() {
   }
   SdlWindow window;
   SdlPresenter presenter(window);
-  SdlKeySource keyboard(window);
+  SdlKeySource keyboard(window, !window_is_console);
   return run_program({&presenter, &keyboard, &output, &bell, &system});
 }

@@ -5,11 +5,11 @@
 #include <array>
 #include <string_view>
 
+#include "desktop/signal_notes.h"
 #include "frame/error_code.h"
 #include "frame/failing_location.h"
 #include "frame/message_catalogue.h"
 #include "frame/run_state.h"
-#include "desktop/signal_notes.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void install(int signal_number, void (*handler)(int), struct sigaction& saved) {
 }  // namespace
 
 bool PosixSystem::is_console(int handle) {
-  return isatty(handle) == 1;
+  return window_is_console_ || isatty(handle) == 1;
 }
 
 void PosixSystem::take_over_break() {

@@ -7,6 +7,9 @@
 
 class PosixSystem : public SystemServices {
  public:
+  // In the window as the console (vez --window), both standard handles count as the console,
+  // whatever they are.
+  explicit PosixSystem(bool window_is_console = false) : window_is_console_(window_is_console) {}
   bool is_console(int handle) override;
   // SIGINT becomes the break key.
   void take_over_break() override;
@@ -17,6 +20,7 @@ class PosixSystem : public SystemServices {
   void restore_fault_entries() override;
 
  private:
+  bool window_is_console_;
   struct sigaction saved_interrupt_ {};
   struct sigaction saved_terminate_ {};
   struct sigaction saved_hang_up_ {};

@@ -43,7 +43,8 @@ void SdlKeySource::watch_signal_notes() {
 }
 
 KeySource::Take SdlKeySource::take(bool wait, KeyEvent& event) {
-  if (!window_.is_open()) return terminal_.take(wait, event);
+  if (!window_.is_open())
+    return terminal_without_window_ ? terminal_.take(wait, event) : Take::quit;
   watch_signal_notes();
   take_pending_events();
   for (;;) {
@@ -63,7 +64,7 @@ KeySource::Take SdlKeySource::take(bool wait, KeyEvent& event) {
 
 void SdlKeySource::discard_waiting() {
   if (!window_.is_open()) {
-    terminal_.discard_waiting();
+    if (terminal_without_window_) terminal_.discard_waiting();
     return;
   }
   take_pending_events();

@@ -1,20 +1,22 @@
 #pragma once
 // The window's keyboard: SDL events become key events in a first-in first-out type-ahead
 // queue. Waiting blocks in SDL's event wait; signal notes reach it as SDL events through a
-// watcher thread. Without a window, the terminal gives the key.
+// watcher thread. Without a window, the terminal gives the key, unless the window is the only
+// console (vez --window): then there is nothing to wait for.
 #include <SDL2/SDL.h>
 
 #include <deque>
 #include <thread>
 
-#include "entry/key_source.h"
 #include "desktop/key_translation.h"
 #include "desktop/sdl_window.h"
 #include "desktop/terminal_keys.h"
+#include "entry/key_source.h"
 
 class SdlKeySource : public KeySource {
  public:
-  explicit SdlKeySource(SdlWindow& window) : window_(window) {}
+  explicit SdlKeySource(SdlWindow& window, bool terminal_without_window = true)
+      : window_(window), terminal_without_window_(terminal_without_window) {}
   ~SdlKeySource() override;
   SdlKeySource(const SdlKeySource&) = delete;
   SdlKeySource& operator=(const SdlKeySource&) = delete;
@@ -28,6 +30,7 @@ class SdlKeySource : public KeySource {
   void handle(const SDL_Event& event);
 
   SdlWindow& window_;
+  bool terminal_without_window_;
   KeyTranslator translator_;
   TerminalKeys terminal_;
   std::deque<KeyEvent> type_ahead_;

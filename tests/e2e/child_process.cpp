@@ -170,6 +170,10 @@ bool ChildProcess::await_output(std::string_view text, std::chrono::milliseconds
   return true;
 }
 
+bool ChildProcess::await_end(std::chrono::milliseconds limit) {
+  return collect(std::chrono::steady_clock::now() + limit, true);
+}
+
 ChildEnd ChildProcess::finish(std::chrono::milliseconds limit) {
   if (!collect(std::chrono::steady_clock::now() + limit, true)) {
     end_.timed_out = true;

@@ -45,6 +45,8 @@ class ChildProcess {
   // Collects output until it holds the text; false when the time runs out first.
   bool await_output(std::string_view text, std::chrono::milliseconds limit);
   const std::string& output_so_far() const { return end_.output; }
+  // Collects output until the child ends; false when the time runs out first, and it runs on.
+  bool await_end(std::chrono::milliseconds limit);
   // Collects output until the child ends; kills it when the time runs out.
   ChildEnd finish(std::chrono::milliseconds limit);
   // Asks the child to end (SIGTERM), then finishes it.

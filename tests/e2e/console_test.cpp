@@ -60,4 +60,15 @@ TEST(ConsoleTest, OnATerminalTheClosingWaitTakesAKeyFromIt) {
   EXPECT_EQ(settings.c_lflag & (ECHO | ICANON), static_cast<tcflag_t>(ECHO | ICANON));
 }
 
+TEST(ConsoleTest, InTheWindowAsTheConsoleWithoutAWindowTheRunEndsWithoutAWait) {
+  // Nothing of the run reaches the terminal, so no wait for a key may happen there unseen.
+  ChildProcess vez({VEZ_BINARY, "--window"},
+                   at_a_terminal_without_display(ChildOptions::Output::terminal));
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.errors.rfind(no_display_line, 0), 0u) << end.errors;
+  EXPECT_EQ(end.output, "");
+}
+
 }  // namespace

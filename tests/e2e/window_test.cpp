@@ -185,6 +185,64 @@ TEST_F(WindowTest, AReportAtTheConsoleStandsOnThePageAndTheClosingWaitTakesAWind
   EXPECT_EQ(end.exit_status, 0);
 }
 
+// Started from a launcher: standard input from /dev/null, standard output a pipe nobody may
+// read. With --window the window is the console all the same, and the handles are left alone.
+ChildOptions launched_with_window(ChildOptions options) {
+  options.input = ChildOptions::Input::file;
+  options.input_file = "/dev/null";
+  options.output = ChildOptions::Output::pipe;
+  return options;
+}
+
+TEST_F(WindowTest, WithTheWindowOptionTheWindowTakesTheKeysWhateverTheStandardHandlesAre) {
+  ChildProcess vez({VEZ_BINARY, "--window"}, launched_with_window(vez_options_));
+  const std::string window = window_of_vez();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(screenshot_showing(window, [](const Screenshot& s) {
+    return page_pixel(s, 320, 4) == white && page_pixel(s, 100, 245) == dark_blue;
+  })) << "the main screen";
+
+  type(window, {"1", "5", "3", "0", "0", "Return"});
+  const auto result_shown = [](const Screenshot& s) {
+    return page_pixel(s, 320, 4) == dark_blue && white_pixels_in_rows(s, 5, 7) > 200;
+  };
+  const std::optional<Screenshot> result_screen = screenshot_showing(window, result_shown);
+  ASSERT_TRUE(result_screen);
+  EXPECT_TRUE(result_shown(*result_screen));
+
+  type(window, {"space", "q", "Return", "space"});
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.output, "") << "no transcript";
+  EXPECT_EQ(end.errors, "");
+}
+
+TEST_F(WindowTest, WithTheWindowOptionAReportStandsOnThePageAndTheClosingWaitIsInTheWindow) {
+  ChildProcess vez({VEZ_BINARY, "--window"}, launched_with_window(vez_options_));
+  const std::string window = window_of_vez();
+  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(screenshot_showing(window, [](const Screenshot& s) {
+    return page_pixel(s, 320, 4) == white && page_pixel(s, 100, 245) == dark_blue;
+  }));
+  type(window, {"1", "E", "3", "9", "Return"});
+  const auto closing_wait_shown = [](const Screenshot& s) {
+    return white_pixels_in_rows(s, 20, 20, 1, 26) > 100;
+  };
+  const std::optional<Screenshot> shown = screenshot_showing(window, closing_wait_shown);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(closing_wait_shown(*shown));
+  EXPECT_GT(white_pixels_in_rows(*shown, 18, 18), 100) << "the report";
+
+  // Keys pressed before the wait began are dropped, so press until the run is over.
+  for (int tries = 0; tries < 50 && !vez.await_end(200ms); ++tries) type(window, {"space"});
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.output, "") << "the report only on the page";
+  EXPECT_EQ(end.errors, "");
+}
+
 TEST_F(WindowTest, CtrlCInTheStartingTerminalBreaksTheWaitForAKey) {
   ChildProcess vez({VEZ_BINARY}, vez_options_);
   ASSERT_TRUE(vez.await_output(prompt, 20s)) << vez.finish(1s).errors;

@@ -1,0 +1,90 @@
+// The real binary's answers to its arguments, before any run: no window, no calculator.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "child_process.h"
+
+namespace {
+
+// The one version, as CMakeLists.txt states it.
+std::string project_version() {
+  std::ifstream file(std::string(VEZ_SOURCE_DIR) + "/CMakeLists.txt");
+  std::stringstream text;
+  text << file.rdbuf();
+  std::smatch found;
+  const std::string contents = text.str();
+  if (!std::regex_search(contents, found, std::regex(R"(project\(vez VERSION ([0-9.]+))")))
+    return "";
+  return found[1];
+}
+
+// At a terminal where a window could only be tried and refused: a run would say so on
+// standard error, so an answer with nothing else there opened no window.
+ChildOptions at_a_terminal() {
+  ChildOptions options;
+  options.input = ChildOptions::Input::terminal;
+  options.set_environment = {{"SDL_VIDEODRIVER", "x11"}};
+  options.unset_environment = {"DISPLAY", "WAYLAND_DISPLAY"};
+  return options;
+}
+
+TEST(CommandLineTest, HelpGoesToStandardOutputWithStatus0) {
+  ChildProcess vez({VEZ_BINARY, "--help"}, at_a_terminal());
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.errors, "");
+  EXPECT_EQ(end.output.rfind("Usage: vez [OPTION]\n", 0), 0u) << end.output;
+  EXPECT_NE(end.output.find("--window"), std::string::npos);
+  EXPECT_EQ(end.output.find("TRANSMIT"), std::string::npos) << "no run";
+}
+
+TEST(CommandLineTest, VersionNamesTheProgramWithTheProjectsVersionAndItsLicence) {
+  const std::string version = project_version();
+  ASSERT_FALSE(version.empty());
+  ChildProcess vez({VEZ_BINARY, "--version"}, at_a_terminal());
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.errors, "");
+  EXPECT_EQ(end.output.substr(0, end.output.find('\n')), "vez " + version);
+  EXPECT_NE(end.output.find("MIT"), std::string::npos) << end.output;
+}
+
+TEST(CommandLineTest, AnAnswerThatCannotBeWrittenEndsWithStatus1) {
+  for (const char* option : {"--help", "--version"}) {
+    ChildOptions options;
+    options.output = ChildOptions::Output::device_full;
+    ChildProcess vez({VEZ_BINARY, option}, options);
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out);
+    EXPECT_EQ(end.exit_status, 1) << option;
+  }
+}
+
+TEST(CommandLineTest, AnUnknownArgumentIsNamedOnOneLineOfStandardErrorWithStatus2) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string expected;
+  } cases[] = {
+      {{"--foo"}, "vez: unrecognized option '--foo'; try 'vez --help' for more information\n"},
+      {{"--window", "-w"},
+       "vez: unrecognized option '-w'; try 'vez --help' for more information\n"},
+      {{"15300"}, "vez: extra operand '15300'; try 'vez --help' for more information\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> command{VEZ_BINARY};
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    ChildProcess vez(command, at_a_terminal());
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out);
+    EXPECT_EQ(end.exit_status, 2) << c.arguments.back();
+    EXPECT_EQ(end.errors, c.expected);
+    EXPECT_EQ(end.output, "") << "no run at the terminal";
+  }
+}
+
+}  // namespace
