@@ -207,8 +207,10 @@ TEST_F(WindowTest, WithTheWindowOptionTheWindowTakesTheKeysWhateverTheStandardHa
     return page_pixel(s, 320, 4) == dark_blue && white_pixels_in_rows(s, 5, 7) > 200;
   };
   const std::optional<Screenshot> result_screen = screenshot_showing(window, result_shown);
-  ASSERT_TRUE(result_screen);
-  EXPECT_TRUE(result_shown(*result_screen));
+  ASSERT_TRUE(result_screen) << "no screenshot of the window";
+  EXPECT_TRUE(result_shown(*result_screen))
+      << "top edge " << std::hex << page_pixel(*result_screen, 320, 4) << std::dec
+      << ", white pixels on rows 5 to 7: " << white_pixels_in_rows(*result_screen, 5, 7);
 
   type(window, {"space", "q", "Return", "space"});
   const ChildEnd end = vez.finish(20s);
