@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libfreetype-dev libpng-dev fonts-pc
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps
+  chromium python3-websocket
 )
 if [ "${VEZ_WITH_FUZZ:-0}" = 1 ]; then
   packages+=(libclang-rt-dev)

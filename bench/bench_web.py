@@ -1,0 +1,221 @@
+#!/usr/bin/python3
+"""Figures of the web page in Debian's headless Chromium, each beside a reference page served
+the same way in the same run: the site's size, gzipped; from page load to the first frame of
+the main screen, against a blank page with one canvas (bench/web/blank.html); from a key to
+its echo on the canvas, against a page that repaints its canvas on every key
+(bench/web/repaint.html); the CPU used while the page waits for a key, against the blank page.
+
+    bench/bench_web.py [--no-build] [--write-readme]
+
+Builds the web preset first unless --no-build. --write-readme puts the table into the "Web
+page" section of bench/README.md.
+"""
+
+import argparse
+import gzip
+import os
+import platform
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
+
+from browser import Browser, Key, SiteServer  # noqa: E402
+
+SITE = os.path.join(ROOT, "build-web", "site")
+REFERENCES = os.path.join(ROOT, "bench", "web")
+LOADS = 9
+KEYS = 40
+WAIT_SECONDS = 5
+SIZE_LIMIT = 100 * 1024
+
+
+def gzipped_size(path):
+    with open(path, "rb") as file:
+        return len(gzip.compress(file.read(), compresslevel=9))
+
+
+def site_size(site_folder):
+    sizes = {name: (os.path.getsize(os.path.join(site_folder, name)),
+                    gzipped_size(os.path.join(site_folder, name)))
+             for name in ("vez.wasm", "vez.js")}
+    return sizes, sum(packed for _, packed in sizes.values())
+
+
+def first_frame(browser, url):
+    """Milliseconds from the start of navigation to the first frame after the page first
+    waits, and to Chromium's first contentful paint."""
+    browser.navigate(url)
+    browser.reach(["waiting"], 0)
+    return browser.evaluate("""new Promise((resolve) => {
+      const shown = () => {
+        const first = __vezProbe.states.find((s) => s.value === 'waiting');
+        const paint = performance.getEntriesByName('first-contentful-paint')[0];
+        if (first.frame !== null && paint) resolve([first.frame, paint.startTime]);
+        else requestAnimationFrame(shown);
+      };
+      shown();
+    })""")
+
+
+def key_to_pixel(browser, keys):
+    """Milliseconds from each key event to the state 'waiting' after it (the canvas is drawn)
+    and to the next frame."""
+    drawn, framed = [], []
+    for key in keys:
+        seen = browser.state_changes()
+        browser.press(key)
+        browser.reach(["waiting"], seen)
+        times = browser.evaluate(f"""new Promise((resolve) => {{
+          const probe = __vezProbe;
+          const state = probe.states.slice({seen}).find((s) => s.value === 'waiting');
+          const pressed = probe.keys[probe.keys.length - 1].timeStamp;
+          const shown = () => state.frame !== null
+              ? resolve([state.time - pressed, state.frame - pressed])
+              : requestAnimationFrame(shown);
+          shown();
+        }})""")
+        drawn.append(times[0])
+        framed.append(times[1])
+    return statistics.median(drawn), statistics.median(framed)
+
+
+def idle_cpu(browser):
+    """CPU seconds over WAIT_SECONDS of waiting: the page's renderer process as Chromium
+    counts it, and all of the browser's processes from /proc."""
+    browser.call("Performance.enable")
+    metric = lambda: {m["name"]: m["value"]
+                      for m in browser.call("Performance.getMetrics")["metrics"]}
+    before, processes_before = metric(), browser.process_seconds()
+    time.sleep(WAIT_SECONDS)  # a benchmark: the span measured, not a wait for the page
+    after, processes_after = metric(), browser.process_seconds()
+    renderer = after["ProcessTime"] - before["ProcessTime"]
+    everything = sum(processes_after.values()) - sum(
+        processes_before.get(kind, 0) for kind in processes_after)
+    return renderer, everything
+
+
+def measure(site_folder):
+    figures = {}
+    sizes, total = site_size(site_folder)
+    figures["size"] = (sizes, total)
+    with SiteServer(site_folder) as site, SiteServer(REFERENCES) as references, Browser() as browser:
+        browser.call("Network.enable")
+        browser.call("Network.setCacheDisabled", cacheDisabled=True)
+        vez_url, blank_url = site.url + "index.html", references.url + "blank.html"
+        loads = {"vez": [], "blank": []}
+        for _ in range(LOADS):  # alternately, so that both meet the same machine
+            loads["vez"].append(first_frame(browser, vez_url))
+            loads["blank"].append(first_frame(browser, blank_url))
+        figures["first frame"] = {
+            name: (statistics.median(t[0] for t in times), statistics.median(t[1] for t in times))
+            for name, times in loads.items()}
+
+        browser.navigate(blank_url)
+        browser.reach(["waiting"], 0)
+        figures["idle blank"] = idle_cpu(browser)
+        browser.navigate(vez_url)
+        browser.reach(["waiting"], 0)
+        figures["idle vez"] = idle_cpu(browser)
+        # After a bell and a typed key: the sound has been set up.
+        for key in (Key.ctrl("g"), Key.typed("1")):
+            seen = browser.state_changes()
+            browser.press(key)
+            browser.reach(["waiting"], seen)
+        figures["idle vez after keys"] = idle_cpu(browser)
+
+        typing = [Key.typed("1") if i % 2 == 0 else Key.BACKSPACE for i in range(KEYS)]
+        browser.navigate(vez_url)
+        browser.reach(["waiting"], 0)
+        figures["key vez"] = key_to_pixel(browser, typing)
+        browser.navigate(references.url + "repaint.html")
+        browser.reach(["waiting"], 0)
+        figures["key repaint"] = key_to_pixel(browser, typing)
+        figures["chromium"] = browser.call("Browser.getVersion")["product"]
+    return figures
+
+
+def table(figures):
+    sizes, total = figures["size"]
+    parts = ", ".join(f"`{name}` {packed / 1024:.1f} KB ({raw / 1024:.1f} KB unpacked)"
+                      for name, (raw, packed) in sizes.items())
+    within = "within" if total <= SIZE_LIMIT else "OVER"
+    vez_frame, blank_frame = figures["first frame"]["vez"], figures["first frame"]["blank"]
+    vez_key, repaint_key = figures["key vez"], figures["key repaint"]
+    rows = [
+        ("Site size, gzipped (`.wasm` plus `.js`)",
+         f"{total / 1024:.1f} KB, {within} the 100 KB budget: {parts}"),
+        (f"Page load to the first frame of the main screen (median of {LOADS} loads, cache "
+         "off)", f"vez {vez_frame[0]:.0f} ms, blank canvas page {blank_frame[0]:.0f} ms "
+         f"(first contentful paint: vez {vez_frame[1]:.0f} ms, blank {blank_frame[1]:.0f} ms)"),
+        (f"Key to its echo on the canvas (median of {KEYS} keys: 1 and Backspace in turn)",
+         f"vez {vez_key[0]:.2f} ms drawn, {vez_key[1]:.1f} ms to the next frame; repainting "
+         f"page {repaint_key[0]:.2f} ms drawn, {repaint_key[1]:.1f} ms to the next frame"),
+        (f"CPU while the prompt waits, {WAIT_SECONDS} s (page's renderer; all of Chromium)",
+         f"vez {figures['idle vez'][0]:.3f} s; {figures['idle vez'][1]:.2f} s; after a bell "
+         f"and a key {figures['idle vez after keys'][0]:.3f} s; "
+         f"{figures['idle vez after keys'][1]:.2f} s; blank page "
+         f"{figures['idle blank'][0]:.3f} s; {figures['idle blank'][1]:.2f} s"),
+    ]
+    lines = ["| Figure | Value |", "|---|---|"] + [f"| {a} | {b} |" for a, b in rows]
+    return "\n".join(lines)
+
+
+def section(figures):
+    machine = f"{os.cpu_count()} processors, {platform.machine()}"
+    return f"""## Web page
+
+The site in headless {figures['chromium']} (Debian's), served on 127.0.0.1, each figure beside
+a reference page served the same way in the same run ({machine}). `bench/bench_web.py
+--write-readme` measures them and writes this section; it builds the `web` preset first.
+
+{table(figures)}
+
+- **Times** are taken in the page: from the key event's time stamp, or from the start of
+  navigation, to the moment the page says it waits for a key (the frame is then on both
+  canvases), and to the next animation frame, the first that can show it.
+- **The reference pages** are `bench/web/blank.html`, one canvas filled once, and
+  `bench/web/repaint.html`, which redraws its whole 640 x 350 canvas on every key.
+- **CPU** is the page's renderer process as Chromium's performance metrics count it, then
+  the sum over all of Chromium's processes from `/proc` (the browser itself and its helpers
+  tick over even for the blank page).
+"""
+
+
+def write_readme(text):
+    path = os.path.join(ROOT, "bench", "README.md")
+    with open(path) as file:
+        readme = file.read()
+    pattern = re.compile(r"^## Web page\n.*?(?=^## |\Z)", re.S | re.M)
+    if pattern.search(readme):
+        readme = pattern.sub(lambda _: text + "\n", readme, count=1)
+    else:
+        readme = readme.rstrip("\n") + "\n\n" + text
+    with open(path, "w") as file:
+        file.write(readme.rstrip("\n") + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--no-build", action="store_true")
+    parser.add_argument("--write-readme", action="store_true")
+    parser.add_argument("--site", default=SITE, help="the site folder (default: build-web/site)")
+    arguments = parser.parse_args()
+    if not arguments.no_build:
+        subprocess.run(["cmake", "--preset", "web"], cwd=ROOT, check=True,
+                       stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--build", "--preset", "web"], cwd=ROOT, check=True,
+                       stdout=subprocess.DEVNULL)
+    figures = measure(arguments.site)
+    text = section(figures)
+    print(text)
+    if arguments.write_readme:
+        write_readme(text)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,37 @@
+# The web page in Debian's headless Chromium, against the native program's pages.
+# Included by the web build's tests; the site folder is ${CMAKE_BINARY_DIR}/site.
+
+# The native pages come from the reference_pages tool of a native build of the same sources,
+# made inside this build folder with the machine's own compiler.
+set(VEZ_NATIVE_BUILD ${CMAKE_BINARY_DIR}/native)
+set(VEZ_REFERENCE_PAGES ${VEZ_NATIVE_BUILD}/tests/reference_pages)
+add_custom_command(
+  OUTPUT ${VEZ_NATIVE_BUILD}/CMakeCache.txt
+  COMMAND ${CMAKE_COMMAND} -E env --unset=CC --unset=CXX
+          ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${VEZ_NATIVE_BUILD} -G Ninja
+          -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEZ_BENCH=OFF
+          -DCMAKE_C_COMPILER=cc -DCMAKE_CXX_COMPILER=c++
+  COMMENT "Configuring the native build for the reference pages")
+add_custom_target(native_reference_pages ALL
+  COMMAND ${CMAKE_COMMAND} --build ${VEZ_NATIVE_BUILD} --target reference_pages
+  DEPENDS ${VEZ_NATIVE_BUILD}/CMakeCache.txt
+  BYPRODUCTS ${VEZ_REFERENCE_PAGES}
+  COMMENT "Building the native reference pages")
+
+# Debian's Python, which has python3-websocket (not one that a version manager put first).
+set(VEZ_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3 with the websocket module")
+set(VEZ_PAGE_TESTS
+  test_every_wait_of_the_four_screens_equals_the_native_page
+  test_a_break_is_reported_on_the_page_and_its_key_ends_the_run
+  test_an_overflow_is_reported_on_the_page_with_its_closing_wait
+  test_each_bell_starts_one_square_800_hz_oscillator
+  test_the_screen_keeps_4_3_centred_between_black_bars
+  test_any_key_after_the_end_starts_a_fresh_run)
+foreach(name IN LISTS VEZ_PAGE_TESTS)
+  add_test(NAME browser.${name}
+           COMMAND ${VEZ_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/page_test.py -v PageTest.${name})
+  # A browser takes more than one processor; ctest -j counts it so.
+  set_tests_properties(browser.${name} PROPERTIES
+    ENVIRONMENT "VEZ_WEB_SITE=${CMAKE_BINARY_DIR}/site;VEZ_REFERENCE_PAGES=${VEZ_REFERENCE_PAGES}"
+    PROCESSORS 2 TIMEOUT 600)
+endforeach()

@@ -1,0 +1,221 @@
+"""The web page in headless Chromium against the native program's pages.
+
+VEZ_WEB_SITE names the site folder (index.html, vez.js, vez.wasm) and VEZ_REFERENCE_PAGES the
+native build's reference_pages tool. Every case types its keys one at a time, each once the
+page waits for a key, and compares the page canvas (#page, 640 x 350) with the native page at
+the same wait.
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import native_pages  # noqa: E402
+import pictures  # noqa: E402
+from browser import Browser, BrowserError, Key, SiteServer, keys_for  # noqa: E402
+
+SITE = os.environ.get("VEZ_WEB_SITE", "")
+REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
+
+HEX_DIGITS = "0123456789ABCDEF"
+# An overflow typed at the main screen's prompt is reported on row 18; its failing location,
+# four hexadecimal digits, a colon and four more, starts in column 40.
+REPORT_ROW, LOCATION_COLUMN = 18, 40
+
+
+class PageTest(unittest.TestCase):
+
+    def setUp(self):
+        self.server = SiteServer(SITE)
+        self.addCleanup(self.server.close)
+        self.browser = Browser()
+        self.addCleanup(self.browser.close)
+        self.seen = 0
+
+    def open_page(self):
+        self.browser.navigate(self.server.url + "index.html")
+        state, self.seen = self.browser.reach(["waiting"], 0)
+        self.assertEqual(state, "waiting")
+
+    def press(self, key):
+        """Presses a key and waits until the page waits for the next one or the run ended."""
+        self.seen = self.browser.state_changes()
+        self.browser.press(key)
+        state, self.seen = self.browser.reach(["waiting", "ended"], self.seen)
+        return state
+
+    def page(self):
+        return self.browser.read_canvas("page")
+
+    def assert_page(self, expected, what):
+        difference = pictures.differences(expected, self.page())
+        self.assertIsNone(difference, f"the page {what}: {difference}")
+
+    def type_and_compare(self, keys, native, pressed=None):
+        """Types the keys, comparing the page with the native page before each; `pressed`
+        replaces some keys by other keys that give the same key event. The state after the
+        last key is returned."""
+        pressed = pressed or {}
+        state = "waiting"
+        for i, key in enumerate(keys_for(keys)):
+            self.assertEqual(state, "waiting", f"the run ended before key {i}")
+            self.assert_page(native.pages[i], f"waiting for key {i} ({key}) of {keys!r}")
+            state = self.press(pressed.get(i, key))
+        return state
+
+    def test_every_wait_of_the_four_screens_equals_the_native_page(self):
+        # The main screen and the echo of 15300, the result screen, the help screen and the
+        # farewell screen, whose key ends the run.
+        keys = "15300\r h\r Q\r "
+        native = native_pages.NativeRun(REFERENCE_PAGES, keys)
+        self.open_page()
+        self.assertEqual(self.type_and_compare(keys, native), "ended")
+
+    def test_a_break_is_reported_on_the_page_and_its_key_ends_the_run(self):
+        # (keys typed, the break key in the page; the native run gets Ctrl+C, character 3)
+        cases = [
+            ("\x03", Key.ctrl("c")),
+            ("15\x03", Key.ctrl("c")),
+            ("15\x03", Key.CTRL_PAUSE),
+            ("15300\r\x03", Key.CTRL_PAUSE),
+        ]
+        for typed, break_key in cases:
+            with self.subTest(keys=typed, break_key=break_key):
+                keys = typed + " "
+                native = native_pages.NativeRun(REFERENCE_PAGES, keys)
+                self.open_page()
+                self.assertEqual(
+                    self.type_and_compare(keys, native, {len(typed) - 1: break_key}), "ended")
+
+    def test_an_overflow_is_reported_on_the_page_with_its_closing_wait(self):
+        keys = "1E39\r"
+        native = native_pages.NativeRun(REFERENCE_PAGES, keys + " ")
+        self.open_page()
+        self.assertEqual(self.type_and_compare(keys, native), "waiting")
+        # The closing wait. The failing location differs between builds: its cells must show
+        # hexadecimal digits in the report's colours; everything else equals the native page.
+        expected, shown = native.pages[-1], self.page()
+        location = [(REPORT_ROW, LOCATION_COLUMN + i) for i in range(9)]
+        digits = location[:4] + location[5:]
+        self.assertIsNone(
+            pictures.differences(native_pages.without_cells(expected, digits),
+                                 native_pages.without_cells(shown, digits)),
+            "the page at the closing wait, apart from the location's digits")
+        # The report's colours, from the colon's cell of the native page.
+        colon = dict(zip(native_pages.drawn_glyph(native.glyph(ord(":")), True, False),
+                         native_pages.cell_pixels(expected, *location[4])))
+        self.assertEqual(len(colon), 2, "the colon's cell shows a glyph")
+        for name, picture in (("native", expected), ("web", shown)):
+            text = "".join(
+                native_pages.read_cell(native, picture, row, column, colon[True], colon[False],
+                                       HEX_DIGITS + ":") or "?"
+                for row, column in location)
+            self.assertRegex(text, "^[0-9A-F]{4}:[0-9A-F]{4}$",
+                             f"the {name} page's failing location")
+        self.assertEqual(self.press(Key.typed("x")), "ended")
+
+    def test_each_bell_starts_one_square_800_hz_oscillator(self):
+        native = native_pages.NativeRun(REFERENCE_PAGES, "1")
+        self.open_page()
+        self.assertEqual(self.browser.bells(), [])
+        # Keys the line editor cannot use sound the bell and change nothing.
+        for key in (Key.ctrl("g"), Key.UP, Key.PAGE_UP):
+            self.assertEqual(self.press(key), "waiting")
+            self.assert_page(native.pages[0], f"after {key}")
+        # A typed digit sounds nothing; it also lets any late oscillator start show up.
+        self.assertEqual(self.press(Key.typed("1")), "waiting")
+        self.assertEqual(self.browser.bells(), [{"type": "square", "frequency": 800}] * 3)
+
+    def test_the_screen_keeps_4_3_centred_between_black_bars(self):
+        native = native_pages.NativeRun(REFERENCE_PAGES, " ")
+        main_screen = native.pages[0]
+        samples = uniform_points(main_screen, 9)
+        self.assertGreater(len(samples), 100)
+        self.open_page()
+        for width, height in ((1024, 768), (1280, 720), (600, 900), (801, 599), (333, 777)):
+            with self.subTest(window=f"{width} x {height}"):
+                self.browser.resize(width, height)
+                self.browser.evaluate(f"__vezProbe.resized({width}, {height})")
+                box = self.browser.evaluate(
+                    "(() => { const b = document.getElementById('screen')"
+                    ".getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; })()")
+                left, top, box_width, box_height = box
+                self.assertAlmostEqual(box_width * 3, box_height * 4, delta=4, msg=box)
+                fills = min(abs(box_width - width), abs(box_height - height))
+                self.assertLessEqual(fills, 1, f"the largest 4:3 box: {box}")
+                self.assertLessEqual(box_width, width + 0.5)
+                self.assertLessEqual(box_height, height + 0.5)
+                self.assertAlmostEqual(left, width - box_width - left, delta=1, msg=box)
+                self.assertAlmostEqual(top, height - box_height - top, delta=1, msg=box)
+                shot = pictures.read_png(self.browser.screenshot())
+                self.assertEqual(shot[:2], (width, height))
+                self.assert_bars_black(shot, box)
+                self.assert_page_shown(shot, box, main_screen, samples)
+
+    def assert_bars_black(self, shot, box):
+        left, top, box_width, box_height = box
+        width, height = shot[:2]
+        inside_x = range(int(left) - 1, int(left + box_width) + 2)
+        inside_y = range(int(top) - 1, int(top + box_height) + 2)
+        not_black = 0
+        for y in range(0, height):
+            for x in range(0, width):
+                if x in inside_x and y in inside_y:
+                    continue
+                if pictures.pixel(shot, x, y) != (0, 0, 0):
+                    not_black += 1
+        self.assertEqual(not_black, 0, f"pixels outside the screen's box {box}")
+
+    def assert_page_shown(self, shot, box, page, samples):
+        left, top, box_width, box_height = box
+        wrong = []
+        for x, y in samples:
+            sx = int(left + (x + 0.5) * box_width / 640)
+            sy = int(top + (y + 0.5) * box_height / 350)
+            expected, shown = pictures.pixel(page, x, y), pictures.pixel(shot, sx, sy)
+            if max(abs(a - b) for a, b in zip(expected, shown)) > 2:
+                wrong.append(((x, y), expected, shown))
+        self.assertEqual(wrong, [], "page pixels that the screen does not show")
+
+    def test_any_key_after_the_end_starts_a_fresh_run(self):
+        # Ctrl+T switches on the function-key line, which lives for the whole run: a new run
+        # must start without it.
+        main_screen = native_pages.NativeRun(REFERENCE_PAGES, " ").pages[0]
+        for ending in ("\x14Q\r ", "\x141E39\r "):
+            with self.subTest(ending=ending):
+                native = native_pages.NativeRun(REFERENCE_PAGES, ending)
+                self.open_page()
+                state = self.type_and_compare(ending, native)
+                self.assertEqual(state, "ended")
+                self.assertEqual(self.press(Key.typed("x")), "waiting")
+                self.assert_page(main_screen, "of the new run")
+                self.assertEqual(self.browser.state(), "waiting")
+                # The new run takes keys: 15300 and Enter give the result screen.
+                result = native_pages.NativeRun(REFERENCE_PAGES, "15300\r ")
+                self.assertEqual(self.type_and_compare("15300\r", result), "waiting")
+                self.assert_page(result.pages[-1], "of the new run's result screen")
+
+
+def uniform_points(picture, size):
+    """Points on a grid whose size x size neighbourhood has one colour."""
+    width, height, _ = picture
+    half = size // 2
+    points = []
+    for y in range(half, height - half, 7):
+        for x in range(half, width - half, 7):
+            colour = pictures.pixel(picture, x, y)
+            if all(pictures.pixel(picture, x + dx, y + dy) == colour
+                   for dy in range(-half, half + 1) for dx in range(-half, half + 1)):
+                points.append((x, y))
+    return points
+
+
+if __name__ == "__main__":
+    if not SITE or not REFERENCE_PAGES:
+        sys.exit("page_test: set VEZ_WEB_SITE and VEZ_REFERENCE_PAGES")
+    try:
+        unittest.main()
+    except BrowserError as error:
+        sys.exit(f"page_test: {error}")
