@@ -124,7 +124,7 @@ bool is_word_character(char c) {
 }
 
 class LineEditor;
-const LineEditor* editor_in_progress = nullptr;
+LineEditor* editor_in_progress = nullptr;
 
 // One edit line on the screen: the text, the cursor in it, the mode and the type-ahead batch.
 class LineEditor {
@@ -151,11 +151,18 @@ class LineEditor {
 
   EditLineView view() const { return {text_, cursor_, insert_, &screen_}; }
 
+  // The cursor goes to the end of the text, and the text into the transcript, once however
+  // the entry ends: the break, or the end of the run while it waits.
+  void leave_at_end() {
+    move_cursor(text_.size());
+    write_finished_text();
+  }
+
  private:
   // Marks this editor as the one in progress for as long as it edits.
   class Editing {
    public:
-    explicit Editing(const LineEditor& editor) { editor_in_progress = &editor; }
+    explicit Editing(LineEditor& editor) { editor_in_progress = &editor; }
     ~Editing() { editor_in_progress = nullptr; }
     Editing(const Editing&) = delete;
     Editing& operator=(const Editing&) = delete;
@@ -288,14 +295,19 @@ class LineEditor {
     move_cursor(text_.size());
     const CursorPosition cell = screen_.cell_of(enter_position);
     place_cursor(cell.row, cell.column);
-    write_transcript(text_);
+    write_finished_text();
     end_line();
   }
 
   [[noreturn]] void interrupt() {
-    move_cursor(text_.size());
-    write_transcript(text_);
+    leave_at_end();
     report_break();
+  }
+
+  void write_finished_text() {
+    if (text_written_) return;
+    text_written_ = true;
+    write_transcript(text_);
   }
 
   EditScreen screen_;
@@ -304,6 +316,7 @@ class LineEditor {
   bool insert_ = false;
   std::string batch_;
   bool accepted_ = false;
+  bool text_written_ = false;
 };
 
 }  // namespace
@@ -312,6 +325,10 @@ bool edit_line_in_progress(EditLineView& view) {
   if (editor_in_progress == nullptr) return false;
   view = editor_in_progress->view();
   return true;
+}
+
+void leave_line_entry_in_progress() {
+  if (editor_in_progress != nullptr) editor_in_progress->leave_at_end();
 }
 
 Text enter_line(std::string_view prompt) {

@@ -44,6 +44,7 @@ void finish_run(int exit_status) {
 
 void end_run() {
   RunState& state = run_state();
+  leave_line_entry_in_progress();
   const bool reported = state.error_code != 0 && state.error_code < error::requires_dos_2_10;
   if (reported && !state.input_redirected && !state.output_redirected) closing_wait();
   flush_standard_output();

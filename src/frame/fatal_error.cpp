@@ -3,6 +3,7 @@
 #include <cfenv>
 
 #include "entry/key_read.h"
+#include "entry/line_entry.h"
 #include "frame/console_output.h"
 #include "frame/end_run.h"
 #include "frame/failing_location.h"
@@ -31,6 +32,8 @@ void raise_fatal_error(ErrorCode code) {
 
   const FailingLocation location = find_failing_location();
   state.error_code = code;
+  // What was typed stands before the report, as the break report follows it.
+  leave_line_entry_in_progress();
   std::feclearexcept(FE_ALL_EXCEPT);
   std::fesetround(FE_TONEAREST);
 

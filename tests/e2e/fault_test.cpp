@@ -111,11 +111,14 @@ TEST(FaultTest, AMebibyteWithoutACarriageReturnStopsAtTheLengthLimitAndEndsAtIts
   const ChildEnd end = run_quietly(std::string(1 << 20, '7'));
   expect_ended_in_order(end, "1 MiB of digits");
   EXPECT_EQ(reported_message(end.output), "Input past end of file");
-  // The edit line held 255 characters; the refused batches rang the bell; no line was taken,
-  // so nothing of it reached the transcript.
+  // Typed ahead, the digits come in batches of 16: the edit line took 15 of them (240
+  // characters), and every later batch, which would pass 255, rang the bell. When the input
+  // ended, the line's text reached the transcript, once, before the report.
   const std::size_t after_prompt = end.output.rfind(prompt) + prompt.size();
   const std::string rest = end.output.substr(after_prompt);
-  EXPECT_EQ(rest.find_first_not_of('\a'), rest.find("\r\nInput past end of file"));
+  const std::size_t text_start = rest.find_first_not_of('\a');
+  EXPECT_EQ(rest.substr(text_start, 240 + 24),
+            std::string(240, '7') + "\r\nInput past end of file");
   EXPECT_GT(std::count(rest.begin(), rest.end(), '\a'), 1000);
 }
 

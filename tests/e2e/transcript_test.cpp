@@ -62,7 +62,8 @@ TEST(TranscriptTest, RedirectedInputThatEndsEndsTheRunWithItsReport) {
     const char* last_line;
   } cases[] = {
       {"at the prompt, nothing typed", "", " TRANSMIT FREQUENCY IN kHz? "},
-      {"at the prompt, in the middle of a number", "153", " TRANSMIT FREQUENCY IN kHz? "},
+      // What was typed stays in the transcript, before the report.
+      {"at the prompt, in the middle of a number", "153", " TRANSMIT FREQUENCY IN kHz? 153"},
       {"at the result's pause", "15300\r", " <<press any key to continue>>? "},
       {"at the help screen's pause", "H\r", "Press any key to exit to main menu? "},
   };

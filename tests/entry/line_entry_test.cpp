@@ -358,4 +358,47 @@ TEST_F(LineEntryTest, TheEndOfRedirectedInputEndsTheEntryWithError62) {
             error::input_past_end_of_file);
 }
 
+// A window that is closed once its keys have been taken.
+class KeysThenClosedWindow : public ScriptedKeys {
+ public:
+  using ScriptedKeys::ScriptedKeys;
+  Take take(bool wait, KeyEvent& event) override {
+    return queue.empty() ? Take::quit : ScriptedKeys::take(wait, event);
+  }
+};
+
+// However the entry ends, the transcript holds its whole text once, where the cursor's row
+// ends; what follows comes after it.
+TEST_F(LineEntryTest, TheEnteredTextReachesTheTranscriptOnceHoweverTheEntryEnds) {
+  const std::string prompt = std::string(frequency_prompt) + "? ";
+  const struct {
+    const char* how;
+    std::vector<KeyEvent> keys;
+    bool window_closes;
+    std::string transcript_start;
+  } cases[] = {
+      {"Enter", keys("123", key::home, key::enter), false, prompt + "123\r\n"},
+      {"the break", keys("123", key::home, key::ctrl_c), false, prompt + "123*Break*"},
+      {"the end of the input", keys("123", key::home), false,
+       prompt + "123\r\nInput past end of file in module VEZ "},
+      {"the closed window", keys("123", key::home), true, prompt + "123"},
+  };
+  for (const auto& c : cases) {
+    restart();
+    KeysThenClosedWindow closing;
+    if (c.window_closes) use(closing);
+    press_all(c.window_closes ? closing : test.keyboard, c.keys);
+    try {
+      enter_line(frequency_prompt);
+    } catch (const RunEnded&) {
+    }
+    const std::string& transcript = test.output.bytes_written;
+    EXPECT_EQ(transcript.substr(0, c.transcript_start.size()), c.transcript_start) << c.how << "\n"
+                                                                                   << transcript;
+    if (c.window_closes) {
+      EXPECT_EQ(transcript, c.transcript_start) << c.how;
+    }
+  }
+}
+
 }  // namespace
