@@ -1,39 +1,10 @@
 #include "desktop/sdl_bell.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-
 #include "desktop/bell_tone.h"
+#include "desktop/quiet_standard_error.h"
 #include "desktop/sdl_setup.h"
 
 namespace {
-
-// Sound libraries tell standard error about every sound card they do not find; a missing
-// audio device is no news to the user, so their chatter goes to /dev/null while the device
-// is looked for.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_;
-};
 
 constexpr int tone_frequency = 800;
 constexpr int tone_milliseconds = 100;

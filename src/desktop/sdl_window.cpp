@@ -12,7 +12,7 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::open() {
   if (tried_) return is_open();
   tried_ = true;
-  if (!start_sdl_subsystem(SDL_INIT_VIDEO)) return false;
+  if (!start_sdl_video()) return false;
   if (create()) return true;
   close();
   return false;

@@ -7,36 +7,10 @@
 #include <cerrno>
 
 #include "desktop/input_wait.h"
-
-namespace {
-
-// Raw input for as long as it lives: no line buffering, no echo. Ctrl+C still raises SIGINT,
-// which arrives as the break key.
-class RawMode {
- public:
-  RawMode() : active_(tcgetattr(STDIN_FILENO, &saved_) == 0) {
-    if (!active_) return;
-    termios raw = saved_;
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  }
-  ~RawMode() {
-    if (active_) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
-  }
-  RawMode(const RawMode&) = delete;
-  RawMode& operator=(const RawMode&) = delete;
-
- private:
-  termios saved_{};
-  bool active_;
-};
-
-}  // namespace
+#include "desktop/terminal_raw_mode.h"
 
 KeySource::Take TerminalKeys::take(bool wait, KeyEvent& event) {
-  const RawMode raw;
+  const TerminalRawMode raw;
   for (;;) {
     if (const auto from_note = take_note_as_key(event)) return *from_note;
     const InputReady ready = await_input_or_note(wait);

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,56 @@ std::array<int, 2> make_pipe() {
   return ends;
 }
 
+void write_fully(int fd, const void* bytes, std::size_t size) {
+  const auto* next = static_cast<const char*>(bytes);
+  while (size > 0) {
+    const ssize_t n = write(fd, next, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    next += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+bool read_fully(int fd, void* bytes, std::size_t size) {
+  auto* next = static_cast<char*>(bytes);
+  while (size > 0) {
+    const ssize_t n = read(fd, next, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    next += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// In the session leader that holds the terminal, as an interactive shell does: starts the
+// program in a process group of its own, hands it the terminal's foreground, reports its pid
+// and, once it has ended, its wait status.
+[[noreturn]] void run_as_shell_job(char* const* arguments, int terminal, int report) {
+  const std::array<int, 2> go = make_pipe();
+  const pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    char byte = 0;
+    read_fully(go[0], &byte, 1);  // once the job owns the terminal's foreground
+    execvp(arguments[0], arguments);
+    _exit(127);
+  }
+  setpgid(job, job);
+  tcsetpgrp(terminal, job);
+  write_fully(go[1], "g", 1);
+  write_fully(report, &job, sizeof job);
+  // Only the program holds the test's pipes and the terminal, so that their ends show its end.
+  close_range(0, static_cast<unsigned>(report) - 1, 0);
+  close_range(static_cast<unsigned>(report) + 1, ~0U, 0);
+  int status = 0;
+  while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+  }
+  write_fully(report, &status, sizeof status);
+  _exit(0);
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildOptions& options) {
@@ -37,12 +88,21 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
   int master = -1;
   if (options.input == Input::terminal || options.output == Output::terminal)
     master = open_terminal_master(slave_name);
+  if (master >= 0) {
+    terminal_name_ = slave_name;
+    // Held open on our side, so that the terminal never hangs up between the programs that
+    // open it (`stty` before the child, then the child).
+    terminal_held_ = open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    end_.terminal_before = terminal_settings();
+  }
   std::array<int, 2> in_pipe{-1, -1};
   std::array<int, 2> out_pipe{-1, -1};
   if (options.input == Input::pipe) in_pipe = make_pipe();
   if (options.output == Output::pipe || options.output == Output::closed_pipe)
     out_pipe = make_pipe();
   const std::array<int, 2> err_pipe = make_pipe();
+  const bool shell_job = options.shell_job && master >= 0;
+  const std::array<int, 2> job_pipe = shell_job ? make_pipe() : std::array<int, 2>{-1, -1};
 
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
@@ -79,9 +139,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
     for (const auto& [name, value] : options.set_environment)
       setenv(name.c_str(), value.c_str(), 1);
     for (const auto& name : options.unset_environment) unsetenv(name.c_str());
+    // A program killed by a signal leaves no core file behind in the test's folder.
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     std::vector<char*> arguments;
     for (const auto& a : command) arguments.push_back(const_cast<char*>(a.c_str()));
     arguments.push_back(nullptr);
+    if (shell_job) run_as_shell_job(arguments.data(), slave, job_pipe[1]);
     execvp(arguments[0], arguments.data());
     _exit(127);
   }
@@ -89,6 +153,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
   if (out_pipe[1] >= 0) close(out_pipe[1]);
   if (options.output == Output::closed_pipe) close(out_pipe[0]);
   close(err_pipe[1]);
+  waited_ = pid_;
+  if (shell_job) {
+    close(job_pipe[1]);
+    job_status_ = job_pipe[0];
+    if (!read_fully(job_status_, &pid_, sizeof pid_)) throw std::runtime_error("no shell job");
+  }
   input_ = options.input == Input::terminal ? master : in_pipe[1];
   output_is_terminal_ = options.output == Output::terminal;
   input_is_terminal_ = options.input == Input::terminal;
@@ -100,8 +170,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
 ChildProcess::~ChildProcess() {
   if (!ended_) {
     kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    waitpid(waited_, nullptr, 0);
   }
+  if (job_status_ >= 0) close(job_status_);
+  if (terminal_held_ >= 0) close(terminal_held_);
   if (input_ >= 0) close(input_);
   if (output_ >= 0 && output_ != input_) close(output_);
   if (errors_ >= 0) close(errors_);
@@ -124,8 +196,9 @@ bool ChildProcess::collect(std::chrono::steady_clock::time_point deadline, bool 
   for (;;) {
     if (until_exit && !ended_) {
       int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      if (waitpid(waited_, &status, WNOHANG) == waited_) {
         ended_ = true;
+        if (job_status_ >= 0 && !read_fully(job_status_, &status, sizeof status)) status = -1;
         end_.exited = WIFEXITED(status);
         end_.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         end_.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
@@ -178,15 +251,20 @@ ChildEnd ChildProcess::finish(std::chrono::milliseconds limit) {
   if (!collect(std::chrono::steady_clock::now() + limit, true)) {
     end_.timed_out = true;
     kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    waitpid(waited_, nullptr, 0);
     ended_ = true;
   }
+  if (!terminal_name_.empty()) end_.terminal_after = terminal_settings();
   return end_;
 }
 
 ChildEnd ChildProcess::terminate(std::chrono::milliseconds limit) {
   if (!ended_) kill(pid_, SIGTERM);
   return finish(limit);
+}
+
+std::string ChildProcess::terminal_settings() const {
+  return run_tool({"stty", "-a", "-F", terminal_name_}, {});
 }
 
 std::string run_tool(const std::vector<std::string>& command, const ChildOptions& options,

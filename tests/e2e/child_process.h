@@ -19,6 +19,10 @@ struct ChildOptions {
   std::string input_file{};
   std::vector<std::pair<std::string, std::string>> set_environment{};
   std::vector<std::string> unset_environment{};
+  // With a terminal: the program runs as an interactive shell's job does, in a process group
+  // of its own in the terminal's foreground, its parent (a stand-in for the shell) in the same
+  // session. Only such a job is stopped by SIGTSTP.
+  bool shell_job = false;
 };
 
 struct ChildEnd {
@@ -28,6 +32,9 @@ struct ChildEnd {
   int signal = 0;
   std::string output;  // standard output, or what the terminal showed
   std::string errors;  // standard error
+  // With a terminal: its settings (`stty -a`) before the program started and after it ended.
+  std::string terminal_before;
+  std::string terminal_after;
 };
 
 class ChildProcess {
@@ -40,6 +47,8 @@ class ChildProcess {
   pid_t pid() const { return pid_; }
   // The master side of the child's terminal, when it has one: its settings are the child's.
   int terminal() const { return output_is_terminal_ || input_is_terminal_ ? input_ : -1; }
+  // The settings of the child's terminal now, as `stty -a` shows them.
+  std::string terminal_settings() const;
   void send(std::string_view bytes);
   void close_input();
   // Collects output until it holds the text; false when the time runs out first.
@@ -55,7 +64,11 @@ class ChildProcess {
  private:
   bool collect(std::chrono::steady_clock::time_point deadline, bool until_exit);
 
-  pid_t pid_ = -1;
+  pid_t pid_ = -1;     // the program
+  pid_t waited_ = -1;  // the process we wait for: the program, or the shell stand-in
+  int job_status_ = -1;  // from the shell stand-in: the program's pid, then its wait status
+  std::string terminal_name_;
+  int terminal_held_ = -1;
   int input_ = -1;   // pipe or terminal master we write to
   int output_ = -1;  // pipe or terminal master we read from
   int errors_ = -1;

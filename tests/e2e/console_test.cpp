@@ -2,7 +2,14 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "child_process.h"
 
@@ -24,6 +31,7 @@ TEST(ConsoleTest, WithoutAWindowModeNineIsRefusedAndTheRunEndsWithItsReport) {
   const ChildEnd end = vez.finish(20s);
   EXPECT_FALSE(end.timed_out);
   EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
   EXPECT_EQ(end.errors.rfind(no_display_line, 0), 0u) << end.errors;
   EXPECT_EQ(end.errors.find('\n'), end.errors.size() - 1) << "one line: " << end.errors;
   // Standard output is redirected: the report goes there, and no closing wait follows.
@@ -58,6 +66,170 @@ TEST(ConsoleTest, OnATerminalTheClosingWaitTakesAKeyFromIt) {
   // The terminal is as it was.
   ASSERT_EQ(tcgetattr(vez.terminal(), &settings), 0);
   EXPECT_EQ(settings.c_lflag & (ECHO | ICANON), static_cast<tcflag_t>(ECHO | ICANON));
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
+}
+
+// No graphics display as a user meets it: nothing names a video driver, and either no display
+// is named either (a text console, an ssh session without X forwarding) or the X server named
+// is not there.
+struct MissingDisplay {
+  const char* situation;
+  std::vector<std::pair<std::string, std::string>> set;
+  std::vector<std::string> unset;
+};
+
+// An X display number no server here uses.
+std::string unused_x_display() {
+  for (int number = 987;; ++number) {
+    const std::string n = std::to_string(number);
+    if (access(("/tmp/.X11-unix/X" + n).c_str(), F_OK) != 0 &&
+        access(("/tmp/.X" + n + "-lock").c_str(), F_OK) != 0)
+      return ":" + n;
+  }
+}
+
+// A user's runtime folder without a Wayland compositor's socket in it.
+std::string empty_runtime_folder() {
+  static const std::string folder = [] {
+    std::string pattern = ::testing::TempDir() + "vez-runtime-XXXXXX";
+    return std::string(mkdtemp(pattern.data()));
+  }();
+  return folder;
+}
+
+std::vector<MissingDisplay> missing_displays() {
+  return {
+      {"no display is named", {}, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}},
+      {"the X server named is not there",
+       {{"DISPLAY", unused_x_display()}, {"XDG_RUNTIME_DIR", empty_runtime_folder()}},
+       {"WAYLAND_DISPLAY"}},
+  };
+}
+
+ChildOptions at_a_users_terminal(const MissingDisplay& display) {
+  ChildOptions options;
+  options.input = ChildOptions::Input::terminal;
+  options.output = ChildOptions::Output::terminal;
+  options.set_environment = display.set;
+  options.unset_environment = display.unset;
+  options.unset_environment.push_back("SDL_VIDEODRIVER");
+  options.shell_job = true;
+  return options;
+}
+
+ChildOptions at_a_users_terminal() {
+  return at_a_users_terminal(missing_displays().front());
+}
+
+// Keys typed before the closing wait begins are discarded: a test types once the terminal is
+// raw. False when it never becomes raw.
+bool await_raw_terminal(const ChildProcess& vez) {
+  for (int tries = 0; tries < 2000; ++tries) {
+    termios settings{};
+    if (tcgetattr(vez.terminal(), &settings) != 0) return false;
+    if ((settings.c_lflag & ECHO) == 0) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+// Waits until the process is stopped; false when it does not stop.
+bool await_stopped(pid_t pid) {
+  for (int tries = 0; tries < 2000; ++tries) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto after_name = line.rfind(") ");
+    if (after_name != std::string::npos && line.substr(after_name + 2, 1) == "T") return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+TEST(ConsoleTest, WithoutADisplayTheRunSaysWhyAndEndsWithItsReportAndClosingWait) {
+  for (const MissingDisplay& display : missing_displays()) {
+    SCOPED_TRACE(display.situation);
+    ChildProcess vez({VEZ_BINARY}, at_a_users_terminal(display));
+    ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s))
+        << "the program sits before a window nobody can see: " << vez.finish(1s).errors;
+    EXPECT_NE(vez.output_so_far().find("Illegal function call in module VEZ      at address "),
+              std::string::npos)
+        << vez.output_so_far();
+    ASSERT_TRUE(await_raw_terminal(vez));
+    vez.send("x");
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out);
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.exit_status, 0);
+    EXPECT_EQ(end.errors.rfind(no_display_line, 0), 0u) << end.errors;
+    EXPECT_EQ(end.errors.find('\n'), end.errors.size() - 1) << "one line: " << end.errors;
+    EXPECT_EQ(end.terminal_after, end.terminal_before);
+  }
+}
+
+TEST(ConsoleTest, TheClosingWaitEndsAtAnyKeyAndGivesTheTerminalBack) {
+  const struct {
+    const char* key;
+    const char* bytes;
+  } keys[] = {
+      {"a letter", "x"},       {"Enter", "\r"},         {"an arrow key", "\x1b[A"},
+      {"Ctrl+C", "\x03"},      {"Ctrl+\\", "\x1c"},     {"Ctrl+Z", "\x1a"},
+      {"Ctrl+S", "\x13"},      {"Ctrl+Q", "\x11"},       {"Ctrl+V", "\x16"},
+  };
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.key);
+    ChildProcess vez({VEZ_BINARY}, at_a_users_terminal());
+    ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).errors;
+    ASSERT_TRUE(await_raw_terminal(vez));
+    vez.send(key.bytes);
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out) << "the key did not end the wait";
+    EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
+    EXPECT_EQ(end.exit_status, 0);
+    EXPECT_EQ(end.terminal_after, end.terminal_before);
+  }
+}
+
+TEST(ConsoleTest, SignalsFromOutsideEndTheClosingWaitAndGiveTheTerminalBack) {
+  const struct {
+    int signal;
+    bool ends_by_that_signal;  // otherwise the run ends in order, with exit status 0
+  } signals[] = {{SIGQUIT, true}, {SIGTERM, false}, {SIGHUP, false}, {SIGINT, false}};
+  for (const auto& sent : signals) {
+    SCOPED_TRACE(strsignal(sent.signal));
+    ChildProcess vez({VEZ_BINARY}, at_a_users_terminal());
+    ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).errors;
+    ASSERT_TRUE(await_raw_terminal(vez));
+    kill(vez.pid(), sent.signal);
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out);
+    if (sent.ends_by_that_signal) {
+      EXPECT_EQ(end.signal, sent.signal);
+    } else {
+      EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
+      EXPECT_EQ(end.exit_status, 0);
+    }
+    EXPECT_EQ(end.terminal_after, end.terminal_before);
+  }
+}
+
+TEST(ConsoleTest, StoppedDuringTheClosingWaitTheTerminalIsGivenBackUntilItContinues) {
+  ChildProcess vez({VEZ_BINARY}, at_a_users_terminal());
+  ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).errors;
+  ASSERT_TRUE(await_raw_terminal(vez));
+  const std::string while_waiting = vez.terminal_settings();
+  kill(vez.pid(), SIGTSTP);
+  ASSERT_TRUE(await_stopped(vez.pid()));
+  const std::string while_stopped = vez.terminal_settings();
+  kill(vez.pid(), SIGCONT);
+  ASSERT_TRUE(await_raw_terminal(vez)) << "raw again after continuing";
+  vez.send("x");
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_EQ(while_stopped, end.terminal_before);
+  EXPECT_NE(while_waiting, end.terminal_before) << "raw while it waits";
+  EXPECT_FALSE(end.timed_out) << "a key ends the wait after continuing";
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
 }
 
 TEST(ConsoleTest, InTheWindowAsTheConsoleWithoutAWindowTheRunEndsWithoutAWait) {

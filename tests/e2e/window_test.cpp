@@ -143,6 +143,7 @@ TEST_F(WindowTest, ShowsThePageAt4By3ThroughThePaletteAndTakesTypedKeys) {
   type(window, {"space", "q", "Return", "space"});
   const ChildEnd end = vez.finish(20s);
   EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
   EXPECT_EQ(end.exit_status, 0);
   EXPECT_NE(end.output.find("? q\r\n"), std::string::npos) << end.output;
   EXPECT_EQ(end.errors, "");
@@ -182,6 +183,7 @@ TEST_F(WindowTest, AReportAtTheConsoleStandsOnThePageAndTheClosingWaitTakesAWind
     type(window, {"space"});
   const ChildEnd end = vez.finish(20s);
   EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
   EXPECT_EQ(end.exit_status, 0);
 }
 
@@ -251,6 +253,7 @@ TEST_F(WindowTest, CtrlCInTheStartingTerminalBreaksTheWaitForAKey) {
   kill(vez.pid(), SIGINT);
   const ChildEnd end = vez.finish(20s);
   EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
   EXPECT_EQ(end.exit_status, 0);
   EXPECT_EQ(end.output.substr(end.output.rfind(prompt)), std::string(prompt) + "*Break*");
 }
@@ -261,6 +264,7 @@ TEST_F(WindowTest, SigtermEndsTheRunWithoutAReport) {
   kill(vez.pid(), SIGTERM);
   const ChildEnd end = vez.finish(20s);
   EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
   EXPECT_TRUE(end.exited);
   EXPECT_EQ(end.exit_status, 0);
   EXPECT_EQ(end.output.substr(end.output.rfind(prompt)), prompt);
