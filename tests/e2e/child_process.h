@@ -64,8 +64,8 @@ class ChildProcess {
  private:
   bool collect(std::chrono::steady_clock::time_point deadline, bool until_exit);
 
-  pid_t pid_ = -1;     // the program
-  pid_t waited_ = -1;  // the process we wait for: the program, or the shell stand-in
+  pid_t pid_ = -1;       // the program
+  pid_t waited_ = -1;    // the process we wait for: the program, or the shell stand-in
   int job_status_ = -1;  // from the shell stand-in: the program's pid, then its wait status
   std::string terminal_name_;
   int terminal_held_ = -1;

@@ -172,9 +172,9 @@ TEST(ConsoleTest, TheClosingWaitEndsAtAnyKeyAndGivesTheTerminalBack) {
     const char* key;
     const char* bytes;
   } keys[] = {
-      {"a letter", "x"},       {"Enter", "\r"},         {"an arrow key", "\x1b[A"},
-      {"Ctrl+C", "\x03"},      {"Ctrl+\\", "\x1c"},     {"Ctrl+Z", "\x1a"},
-      {"Ctrl+S", "\x13"},      {"Ctrl+Q", "\x11"},       {"Ctrl+V", "\x16"},
+      {"a letter", "x"},  {"Enter", "\r"},     {"an arrow key", "\x1b[A"},
+      {"Ctrl+C", "\x03"}, {"Ctrl+\\", "\x1c"}, {"Ctrl+Z", "\x1a"},
+      {"Ctrl+S", "\x13"}, {"Ctrl+Q", "\x11"},  {"Ctrl+V", "\x16"},
   };
   for (const auto& key : keys) {
     SCOPED_TRACE(key.key);
