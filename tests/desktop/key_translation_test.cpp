@@ -252,6 +252,48 @@ TEST_F(KeyTranslationTest, AltWithKeypadDigitsGivesThatCodeWhenAltIsReleased) {
             Events{});
 }
 
+// The usual way to type a code: each keypad digit is pressed and released while Alt stays
+// down. Nothing comes before Alt is let go, and the releases neither end nor reset the code.
+TEST_F(KeyTranslationTest, AltKeypadCodeSurvivesTheDigitKeysReleasedBeforeAlt) {
+  struct Case {
+    const char* name;
+    const char* digits;
+    Uint16 lock;  // KMOD_NUM: the keypad's digits also come as text, which is dropped
+    Events at_alt_release;
+  };
+  const Case cases[] = {
+      {"65 with Num Lock", "65", KMOD_NUM, {chr(65)}},
+      {"65 without Num Lock", "65", KMOD_NONE, {chr(65)}},
+      {"a leading zero", "0130", KMOD_NUM, {chr(130)}},
+      {"three digits", "255", KMOD_NONE, {chr(255)}},
+      {"past 255, modulo 256", "321", KMOD_NUM, {chr(65)}},
+      {"one digit", "7", KMOD_NUM, {chr(7)}},
+  };
+  const std::string keypad_digits = "0123456789";
+  const SDL_Scancode keypad[] = {SDL_SCANCODE_KP_0, SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_2,
+                                 SDL_SCANCODE_KP_3, SDL_SCANCODE_KP_4, SDL_SCANCODE_KP_5,
+                                 SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_7, SDL_SCANCODE_KP_8,
+                                 SDL_SCANCODE_KP_9};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    translator = KeyTranslator{};
+    const Uint16 held = KMOD_LALT | c.lock;
+    EXPECT_EQ(type({key_press(SDL_SCANCODE_LALT, KMOD_LALT)}), Events{});
+    for (const char* digit = c.digits; *digit != '\0'; ++digit) {
+      const SDL_Scancode key = keypad[keypad_digits.find(*digit)];
+      Events before_alt = type({key_press(key, held)});
+      if (c.lock == KMOD_NUM) {
+        for (const KeyEvent e : type({text_typed(std::string(1, *digit))})) before_alt.push_back(e);
+      }
+      for (const KeyEvent e : type({key_release(key, held)})) before_alt.push_back(e);
+      EXPECT_EQ(before_alt, Events{}) << "digit " << *digit;
+    }
+    EXPECT_EQ(type({key_release(SDL_SCANCODE_LALT, c.lock)}), c.at_alt_release);
+    // The code is given once: the next key is a key of its own.
+    EXPECT_EQ(type({key_press(SDL_SCANCODE_Q), text_typed("q")}), Events{chr('q')});
+  }
+}
+
 TEST_F(KeyTranslationTest, AltEnterTogglesFullScreenAndIsNoKey) {
   EXPECT_TRUE(is_full_screen_toggle(key_press(SDL_SCANCODE_RETURN, KMOD_LALT)));
   EXPECT_TRUE(is_full_screen_toggle(key_press(SDL_SCANCODE_KP_ENTER, KMOD_RALT)));
