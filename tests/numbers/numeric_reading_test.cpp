@@ -74,6 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"&H100000000", 0}, ReadingCase{"&H123456789", 0x23456789},
         ReadingCase{"&H1FFFFFFFF", -1}));
 
+// The radix forms at the limits of "%" and "&" (the decimal limits are among the suffixes
+// above), and "!" and "#", which take any value. A radix "-0" is no negative number.
+INSTANTIATE_TEST_SUITE_P(
+    SuffixLimits, ReadNumber,
+    ::testing::Values(ReadingCase{"-0%", 0}, ReadingCase{"&H7FFF%", 32767},
+                      ReadingCase{"&H8000%", -32768}, ReadingCase{"&H-8000%", -32768},
+                      ReadingCase{"&O77777%", 32767}, ReadingCase{"&O100000%", -32768},
+                      ReadingCase{"&H-0%", 0}, ReadingCase{"&H8000&", 32768},
+                      ReadingCase{"&H-0&", 0}, ReadingCase{"40000!", 40000},
+                      ReadingCase{"-32769!", -32769}, ReadingCase{"2147483648!", 2147483648.0},
+                      ReadingCase{"-2147483649!", -2147483649.0}, ReadingCase{"1E38!", 1E38},
+                      ReadingCase{"&H80000000!", -2147483648.0}, ReadingCase{"&H100000000!", 0},
+                      ReadingCase{"40000#", 40000}, ReadingCase{"-2147483649#", -2147483649.0},
+                      ReadingCase{"1E300#", 1E300}, ReadingCase{"&H80000000#", -2147483648.0}));
+
 INSTANTIATE_TEST_SUITE_P(
     Magnitudes, ReadNumber,
     ::testing::Values(ReadingCase{"1234567890123456789", 1.23456789012345678E+18},
@@ -138,6 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"&H-80000001&", error::type_mismatch},
         FailingCase{"&H100000000&", error::type_mismatch},
         FailingCase{"&H100000000%", error::type_mismatch}));
+
+// One past a limit of "%" or "&" in a radix form.
+INSTANTIATE_TEST_SUITE_P(SuffixLimits, ReadNumberEndsRun,
+                         ::testing::Values(FailingCase{"&H-8001%", error::type_mismatch},
+                                           FailingCase{"&O200000%", error::type_mismatch},
+                                           FailingCase{"&H80000000&", error::type_mismatch}));
 
 INSTANTIATE_TEST_SUITE_P(
     Overflow, ReadNumberEndsRun,
