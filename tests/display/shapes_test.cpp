@@ -211,6 +211,49 @@ TEST_F(ShapesTest, CircleNearTheLeftEdgeIsClippedWithoutWrapping) {
   EXPECT_EQ(pixel(1, 635, 99), 0);
 }
 
+// A circle across an edge sets exactly the pixels of the same circle drawn whole in the middle
+// of the screen, moved there, that fall on the screen; nothing wraps to the next row and
+// nothing lands on the other page. The circle is drawn on the page that a write past the edge
+// would reach: page 0 lies before page 1 in memory.
+TEST_F(ShapesTest, CircleAcrossTheTopRightOrBottomEdgeIsClippedToTheScreen) {
+  struct Case {
+    const char* edge;
+    int page;
+    int x, y;
+  };
+  const Case cases[] = {
+      {"top", 1, 320, 3},
+      {"top, past it", 1, 100, -5},
+      {"right", 0, 636, 175},
+      {"right, past it", 0, 645, 40},
+      {"bottom", 0, 320, 346},
+      {"bottom, past it", 0, 500, 353},
+      {"top right corner", 1, 637, 2},
+      {"bottom right corner", 0, 637, 347},
+  };
+  constexpr int radius = 11;
+  constexpr int middle_x = 320, middle_y = 175;
+  set_screen_mode(9, 1, 1);
+  draw_circle_at(middle_x, middle_y, radius);
+  const Pixels whole = drawn_pixels(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    restart_run();
+    set_screen_mode(9, 1, c.page, c.page);
+    draw_circle_at(c.x, c.y, radius);
+    Pixels expected;
+    for (const auto& [x, y] : whole) {
+      const int moved_x = x - middle_x + c.x;
+      const int moved_y = y - middle_y + c.y;
+      if (moved_x >= 0 && moved_x < screen_width && moved_y >= 0 && moved_y < screen_height)
+        expected.insert({moved_x, moved_y});
+    }
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(drawn_pixels(c.page), expected);
+    EXPECT_EQ(drawn_pixels(1 - c.page), Pixels{});
+  }
+}
+
 TEST_F(ShapesTest, CircleAtTheCornersAndFarOffTheScreenDrawsOnlyVisiblePixels) {
   draw_circle_at(639, 349, 11);
   for (const auto& [x, y] : drawn_pixels()) {
