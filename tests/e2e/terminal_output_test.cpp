@@ -1,0 +1,59 @@
+// The real binary with standard input redirected and standard output on a terminal: a report
+// ends the run at once, with no closing wait, whether more input could follow or not.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "child_process.h"
+
+namespace {
+
+struct EndingCase {
+  const char* name;
+  const char* input;
+  const char* report;
+};
+
+const EndingCase endings[] = {
+    {"overflow", "1E39\r", "\r\nOverflow in module VEZ      at address "},
+    {"type mismatch", "40000%\r", "\r\nType mismatch in module VEZ      at address "},
+    {"break", "15\x03", "*Break*"},
+};
+
+void expect_report_without_closing_wait(const ChildEnd& end, const EndingCase& ending) {
+  EXPECT_FALSE(end.timed_out) << "the run waited";
+  EXPECT_TRUE(end.exited) << "killed by signal " << end.signal;
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_NE(end.output.find(ending.report), std::string::npos) << end.output;
+  EXPECT_EQ(end.output.find("Hit any key"), std::string::npos) << end.output;
+}
+
+// The pipe stays open: a closing wait would block on it for good.
+TEST(TerminalOutputTest, InputFromAnOpenPipeReportsAndEndsWithoutWaiting) {
+  for (const EndingCase& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    ChildOptions options;
+    options.input = ChildOptions::Input::pipe;
+    options.output = ChildOptions::Output::terminal;
+    ChildProcess vez({VEZ_BINARY}, options);
+    vez.send(ending.input);
+    expect_report_without_closing_wait(vez.finish(20s), ending);
+  }
+}
+
+// The file holds one more key: a closing wait would take it and say so.
+TEST(TerminalOutputTest, InputFromAFileReportsAndEndsWithoutTakingTheKeyAfter) {
+  for (const EndingCase& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    ChildOptions options;
+    options.input = ChildOptions::Input::file;
+    options.input_file = ::testing::TempDir() + "vez_terminal_output_input";
+    std::ofstream(options.input_file, std::ios::binary) << ending.input << "x";
+    options.output = ChildOptions::Output::terminal;
+    ChildProcess vez({VEZ_BINARY}, options);
+    expect_report_without_closing_wait(vez.finish(20s), ending);
+  }
+}
+
+}  // namespace
