@@ -5,13 +5,13 @@
 
 #include <string_view>
 
+#include "base/devices.h"
+#include "base/key_source.h"
+#include "base/presenter.h"
+#include "base/standard_output.h"
 #include "calculator/calculator.h"
 #include "calculator/screens.h"
-#include "display/presenter.h"
-#include "entry/key_source.h"
-#include "frame/devices.h"
-#include "frame/standard_output.h"
-#include "frame/start_up.h"
+#include "frame/reset_run.h"
 #include "numbers/numeric_reading.h"
 
 namespace {

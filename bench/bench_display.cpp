@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "display/display_state.h"
+#include "base/devices.h"
+#include "base/display_state.h"
+#include "display/display_record.h"
 #include "display/shapes.h"
 #include "display/text_output.h"
-#include "frame/devices.h"
-#include "frame/start_up.h"
+#include "frame/reset_run.h"
 
 namespace {
 

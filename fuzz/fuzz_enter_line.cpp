@@ -9,15 +9,16 @@
 #include <deque>
 #include <string>
 
-#include "display/display_state.h"
+#include "base/devices.h"
+#include "base/display_state.h"
+#include "base/key_source.h"
+#include "base/run_end.h"
+#include "display/display_record.h"
 #include "display/font.h"
 #include "display/text_output.h"
 #include "entry/edit_line_probe.h"
-#include "entry/key_source.h"
 #include "entry/line_entry.h"
-#include "frame/devices.h"
-#include "frame/end_run.h"
-#include "frame/start_up.h"
+#include "frame/reset_run.h"
 
 namespace {
 

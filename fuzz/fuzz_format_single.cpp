@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "frame/devices.h"
-#include "frame/start_up.h"
+#include "base/devices.h"
+#include "frame/reset_run.h"
 #include "numbers/number_text.h"
 #include "numbers/numeric_reading.h"
 

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "frame/devices.h"
-#include "frame/end_run.h"
-#include "frame/error_code.h"
-#include "frame/start_up.h"
+#include "base/devices.h"
+#include "base/error_code.h"
+#include "base/run_end.h"
+#include "frame/reset_run.h"
 #include "numbers/numeric_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

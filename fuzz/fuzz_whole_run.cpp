@@ -11,14 +11,16 @@
 #include <string>
 #include <string_view>
 
-#include "display/bell.h"
-#include "display/display_state.h"
-#include "display/presenter.h"
-#include "entry/key_source.h"
+#include "base/bell.h"
+#include "base/display_state.h"
+#include "base/error_code.h"
+#include "base/key_source.h"
+#include "base/presenter.h"
+#include "base/run_state.h"
+#include "base/standard_output.h"
+#include "calculator/calculator.h"
+#include "display/display_record.h"
 #include "fake_system.h"
-#include "frame/error_code.h"
-#include "frame/run_state.h"
-#include "frame/standard_output.h"
 #include "frame/start_up.h"
 
 namespace {
@@ -88,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TranscriptTail output;
   SilentBell bell;
   FakeSystem system;
-  const int exit_status = run_program({&presenter, &keys, &output, &bell, &system});
+  const int exit_status = run_program({&presenter, &keys, &output, &bell, &system}, run_calculator);
   if (exit_status != 0) fail("exit status not 0", output.tail);
   if (system.break_taken != system.break_restored || system.faults_taken != system.faults_restored)
     fail("the break or the fault entries were not put back", output.tail);

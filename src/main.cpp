@@ -1,3 +1,5 @@
+#include "base/presenter.h"
+#include "calculator/calculator.h"
 #include "desktop/command_line.h"
 #include "desktop/posix_standard_output.h"
 #include "desktop/posix_system.h"
@@ -8,7 +10,6 @@
 #include "desktop/standard_handles.h"
 #include "desktop/stdin_key_source.h"
 #include "desktop/unused_output.h"
-#include "display/presenter.h"
 #include "frame/start_up.h"
 
 // A terminal on standard input means a user at the keyboard: the page is shown in a window and
@@ -30,10 +31,10 @@ int main(int argc, char** argv) {
   if (!system.is_console(0)) {
     OffscreenPresenter presenter;
     StdinKeySource keyboard;
-    return run_program({&presenter, &keyboard, &output, &bell, &system});
+    return run_program({&presenter, &keyboard, &output, &bell, &system}, run_calculator);
   }
   SdlWindow window;
   SdlPresenter presenter(window);
   SdlKeySource keyboard(window, !window_is_console);
-  return run_program({&presenter, &keyboard, &output, &bell, &system});
+  return run_program({&presenter, &keyboard, &output, &bell, &system}, run_calculator);
 }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "display/display_state.h"
+#include "base/devices.h"
+#include "base/display_state.h"
+#include "base/key_source.h"
+#include "calculator/calculator.h"
+#include "display/display_record.h"
 #include "display/page_image.h"
-#include "entry/key_source.h"
-#include "frame/devices.h"
 #include "frame/start_up.h"
 #include "pictures/png_file.h"
 #include "pictures/window_picture.h"
@@ -73,7 +75,7 @@ int main(int argc, char** argv) {
   ScriptedTypist typist;
   Devices run_devices = default_devices();
   run_devices.keyboard = &typist;
-  const int status = run_program(run_devices);
+  const int status = run_program(run_devices, run_calculator);
   if (status != 0 || typist.pictures.size() != 4) {
     std::fprintf(stderr, "make_screen_pictures: the scripted run ended early (status %d)\n",
                  status);

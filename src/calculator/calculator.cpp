@@ -1,7 +1,7 @@
 #include "calculator/calculator.h"
 
+#include "base/failing_location.h"
 #include "calculator/screens.h"
-#include "frame/failing_location.h"
 #include "numbers/numeric_reading.h"
 
 namespace {

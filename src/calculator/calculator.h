@@ -1,6 +1,6 @@
 #pragma once
 // The main loop and the four screen operations it is written against.
-#include "frame/text_value.h"
+#include "base/text_value.h"
 
 class Screens {
  public:

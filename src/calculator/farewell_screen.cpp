@@ -1,7 +1,7 @@
+#include "base/failing_location.h"
 #include "calculator/screen_steps.h"
 #include "calculator/screens.h"
 #include "display/text_output.h"
-#include "frame/failing_location.h"
 
 // The last screen of a run; the main loop returns after it.
 VEZ_CALCULATOR_CODE void show_farewell_screen() {

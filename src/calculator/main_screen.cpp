@@ -1,8 +1,8 @@
+#include "base/failing_location.h"
 #include "calculator/screen_steps.h"
 #include "calculator/screens.h"
 #include "display/text_output.h"
 #include "entry/line_entry.h"
-#include "frame/failing_location.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calculator/number_output.h"
 #include "display/shapes.h"
 #include "display/text_output.h"
 #include "entry/pause.h"
-#include "numbers/number_text.h"
 
 #define VEZ_SCREEN_STEP [[gnu::always_inline]] inline
 

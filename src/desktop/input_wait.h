@@ -3,7 +3,7 @@
 // exists) share: signal notes as keys, and the wait for input or a note.
 #include <optional>
 
-#include "entry/key_source.h"
+#include "base/key_source.h"
 
 // Takes the next signal note as the key read sees it: SIGINT as the break key (`event`),
 // SIGTERM and SIGHUP as the end of the run. Nothing when no note waits.

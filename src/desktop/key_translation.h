@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "entry/key_event.h"
+#include "base/key_event.h"
 
 class KeyTranslator {
  public:

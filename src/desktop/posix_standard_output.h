@@ -2,7 +2,7 @@
 // Standard output over file descriptor 1, buffered; write errors come back as errno values.
 #include <string>
 
-#include "frame/standard_output.h"
+#include "base/standard_output.h"
 
 class PosixStandardOutput : public StandardOutput {
  public:

@@ -5,11 +5,11 @@
 #include <array>
 #include <string_view>
 
+#include "base/error_code.h"
+#include "base/failing_location.h"
+#include "base/message_catalogue.h"
+#include "base/run_state.h"
 #include "desktop/signal_notes.h"
-#include "frame/error_code.h"
-#include "frame/failing_location.h"
-#include "frame/message_catalogue.h"
-#include "frame/run_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // signals that stand in for the Ctrl-Break checking and the fault entries.
 #include <signal.h>
 
-#include "frame/system_services.h"
+#include "base/system_services.h"
 
 class PosixSystem : public SystemServices {
  public:

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <vector>
 
-#include "display/bell.h"
-#include "frame/standard_output.h"
+#include "base/bell.h"
+#include "base/standard_output.h"
 
 class SdlBell : public Bell {
  public:

@@ -8,10 +8,10 @@
 #include <deque>
 #include <thread>
 
+#include "base/key_source.h"
 #include "desktop/key_translation.h"
 #include "desktop/sdl_window.h"
 #include "desktop/terminal_keys.h"
-#include "entry/key_source.h"
 
 class SdlKeySource : public KeySource {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // The display's presenter on a window: mode 9 can be had when a window opens.
-#include "display/presenter.h"
+#include "base/presenter.h"
 #include "desktop/sdl_window.h"
 
 class SdlPresenter : public Presenter {

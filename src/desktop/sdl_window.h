@@ -3,7 +3,7 @@
 // the EGA card.
 #include <SDL2/SDL.h>
 
-#include "display/display_state.h"
+#include "base/display_state.h"
 #include "desktop/window_geometry.h"
 
 class SdlWindow {

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 
-#include "frame/console_output.h"
-#include "frame/error_code.h"
-#include "frame/fatal_error.h"
+#include "base/device_error.h"
+#include "base/error_code.h"
+#include "base/run_end.h"
 #include "desktop/input_wait.h"
 
 KeySource::Take StdinKeySource::take(bool wait, KeyEvent& event) {
@@ -27,7 +27,7 @@ KeySource::Take StdinKeySource::take(bool wait, KeyEvent& event) {
     } else if (n == 0) {
       at_end_ = true;
     } else if (errno != EINTR && errno != EAGAIN) {
-      raise_fatal_error(static_cast<ErrorCode>(device_error_for_errno(errno)));
+      raise_fatal_error(device_error_for_errno(errno));
     }
   }
 }

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "entry/key_source.h"
+#include "base/key_source.h"
 
 class StdinKeySource : public KeySource {
  public:

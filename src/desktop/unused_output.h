@@ -1,7 +1,7 @@
 #pragma once
 // Standard output left alone: in the window as the console (vez --window) the page is where
 // everything is written, so nothing reaches the process's own handle 1.
-#include "frame/standard_output.h"
+#include "base/standard_output.h"
 
 class UnusedOutput : public StandardOutput {
  public:

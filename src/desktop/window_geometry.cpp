@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/display_state.h"
+#include "base/display_state.h"
 
 namespace {
 

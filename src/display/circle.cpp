@@ -1,11 +1,11 @@
 // Aspect-corrected circles by the midpoint walk over one eighth of the circle.
 #include <cmath>
 
+#include "base/error_code.h"
+#include "base/run_end.h"
 #include "display/display_record.h"
 #include "display/shape_colour.h"
 #include "display/shapes.h"
-#include "frame/error_code.h"
-#include "frame/fatal_error.h"
 
 namespace {
 

@@ -2,9 +2,11 @@
 // The display's own access to its one record, and the bookkeeping every operation shares.
 #include <cstdint>
 
-#include "display/display_state.h"
+#include "base/display_state.h"
 
 DisplayState& display_record();
+const DisplayState& display_state();
+void reset_display();  // back to the start text screen, as at the start of a run
 
 // Every display operation marks the display used, so that the end of the run restores it.
 void mark_display_used();
@@ -17,5 +19,3 @@ void require_byte(int value);
 // a switch of the visual page bumps the palette version.
 void mark_page_drawn(std::uint8_t page);
 void mark_palette_changed();
-// Nothing counts as shown any more: the next present_display presents.
-void forget_presented_frame();

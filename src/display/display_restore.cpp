@@ -1,6 +1,7 @@
 #include "display/display_restore.h"
 
 #include "display/display_record.h"
+#include "display/present_display.h"
 
 // Only the mode goes back: the rest of the record stays as last drawn, so the last picture and
 // where the cursor stood can still be looked at once the run is over.

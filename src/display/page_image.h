@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/display_state.h"
+#include "base/display_state.h"
 
 struct Rgb {
   std::uint8_t red, green, blue;

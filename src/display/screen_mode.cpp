@@ -1,8 +1,8 @@
 // Entering mode 9, the palette and the colours.
+#include "base/devices.h"
+#include "base/presenter.h"
 #include "display/display_record.h"
-#include "display/presenter.h"
 #include "display/text_output.h"
-#include "frame/devices.h"
 
 namespace {
 

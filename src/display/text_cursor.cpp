@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "display/display_record.h"
+#include "display/function_key_line.h"
 #include "display/text_output.h"
-#include "entry/line_entry.h"
 
 void clear_screen() {
   mark_display_used();

@@ -1,11 +1,11 @@
 // Text at the cursor: glyphs with the column-81 rule, line ends with scrolling, control codes.
 #include "display/text_output.h"
 
-#include "display/bell.h"
+#include "base/message_catalogue.h"
+#include "display/console_output.h"
 #include "display/display_record.h"
-#include "entry/line_entry.h"
-#include "frame/console_output.h"
-#include "frame/message_catalogue.h"
+#include "display/function_key_line.h"
+#include "display/sound_bell.h"
 
 namespace {
 

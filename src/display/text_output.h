@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "display/display_state.h"
+#include "base/display_state.h"
 
 // Integer arguments outside 0 to 255 are refused; an omitted one is filled in.
 void set_screen_mode(std::optional<int> mode = {}, std::optional<int> colour_switch = {},

@@ -1,4 +1,5 @@
 #include "entry/edit_screen.h"
+#include "display/display_record.h"
 
 EditScreen::EditScreen() {
   const CursorPosition start = get_cursor();

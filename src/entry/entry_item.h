@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "frame/text_value.h"
+#include "base/text_value.h"
 
 // None when the line holds more than one item (the entry then asks again).
 std::optional<Text> split_single_item(std::string_view line);

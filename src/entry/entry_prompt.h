@@ -3,7 +3,7 @@
 // waiting read.
 #include <string_view>
 
-#include "entry/key_event.h"
+#include "base/key_event.h"
 
 // The prompt and "? " at the cursor; a cursor left beyond column 80 rests on a blank in
 // column 1 of the next row.

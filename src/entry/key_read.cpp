@@ -1,12 +1,11 @@
 #include "entry/key_read.h"
 
-#include "display/presenter.h"
-#include "entry/key_source.h"
-#include "frame/console_output.h"
-#include "frame/devices.h"
-#include "frame/end_run.h"
-#include "frame/error_code.h"
-#include "frame/fatal_error.h"
+#include "base/devices.h"
+#include "base/error_code.h"
+#include "base/key_source.h"
+#include "base/run_end.h"
+#include "display/console_output.h"
+#include "display/present_display.h"
 
 namespace {
 

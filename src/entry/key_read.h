@@ -2,7 +2,7 @@
 // The key read: key events from the type-ahead queue, with one look-ahead slot.
 #include <optional>
 
-#include "entry/key_event.h"
+#include "base/key_event.h"
 
 // With wait set, blocks until a key event is available (the display is presented and standard
 // output flushed first); without it, returns at once. The end of redirected input raises error

@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "display/bell.h"
+#include "base/message_catalogue.h"
+#include "base/run_end.h"
+#include "display/console_output.h"
+#include "display/function_key_line.h"
+#include "display/sound_bell.h"
 #include "display/text_output.h"
 #include "entry/edit_line_probe.h"
 #include "entry/edit_screen.h"
 #include "entry/entry_item.h"
 #include "entry/entry_prompt.h"
-#include "entry/function_key_switch.h"
 #include "entry/key_read.h"
-#include "frame/console_output.h"
-#include "frame/fatal_error.h"
-#include "frame/message_catalogue.h"
 
 namespace {
 

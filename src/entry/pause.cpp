@@ -1,8 +1,8 @@
 #include "entry/pause.h"
 
+#include "base/run_end.h"
 #include "display/text_output.h"
 #include "entry/entry_prompt.h"
-#include "frame/fatal_error.h"
 
 void pause_for_key(std::string_view prompt) {
   write_entry_prompt(prompt);

@@ -3,12 +3,11 @@
 #include <cfenv>
 #include <limits>
 
-#include "calculator/calculator.h"
-#include "frame/end_run.h"
-#include "frame/error_code.h"
-#include "frame/fatal_error.h"
-#include "frame/run_state.h"
-#include "frame/system_services.h"
+#include "base/error_code.h"
+#include "base/run_end.h"
+#include "base/run_state.h"
+#include "base/system_services.h"
+#include "frame/reset_run.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the decimal product and the wire length need a 64-bit significand");
@@ -30,11 +29,11 @@ void start_up() {
 
 }  // namespace
 
-int run_program(const Devices& run_devices) {
+int run_program(const Devices& run_devices, void (*calculator)()) {
   try {
     reset_run(run_devices);
     start_up();
-    run_calculator();
+    calculator();
     end_run();
   } catch (const RunEnded& ended) {
     return ended.exit_status;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "display/text_output.h"
 #include "numbers/big_unsigned.h"
 
 namespace {
@@ -156,9 +155,4 @@ Text format_single(float value) {
   const int scale = kept.e - kept.count;
   const bool fixed = scale >= -fixed_form_limit && scale + kept.count <= fixed_form_limit;
   return text + (fixed ? fixed_body(digits, scale) : exponent_body(digits, scale));
-}
-
-// One piece, so that the fit rule keeps the number and its blank together.
-void write_single(float value) {
-  print_item(format_single(value) + ' ');
 }

@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "frame/error_code.h"
-#include "frame/fatal_error.h"
+#include "base/error_code.h"
+#include "base/run_end.h"
 #include "numbers/decimal_scaling.h"
 #include "numbers/number_scan.h"
 

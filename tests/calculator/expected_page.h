@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display/display_state.h"
+#include "base/display_state.h"
 
 // Offsets of a circle's pixels from its centre: for each vertical offset (taken up and down),
 // the horizontal offsets.

@@ -7,9 +7,10 @@
 #include <regex>
 #include <string>
 
-#include "display/presenter.h"
-#include "frame/error_code.h"
-#include "frame/run_state.h"
+#include "base/error_code.h"
+#include "base/presenter.h"
+#include "base/run_state.h"
+#include "calculator/calculator.h"
 #include "frame/start_up.h"
 #include "support/test_devices.h"
 
@@ -73,7 +74,7 @@ class FailingLocationTest : public RunTest {
     if (site.refuse_mode) run_devices.presenter = &refusing;
     test.keyboard.queue.clear();
     test.keyboard.type(site.typed);
-    EXPECT_EQ(run_program(run_devices), 0) << site.call;
+    EXPECT_EQ(run_program(run_devices, run_calculator), 0) << site.call;
     EXPECT_EQ(run_state().error_code, site.error) << site.call;
     static const std::regex report(" in module VEZ      at address ([0-9A-F]{4}:[0-9A-F]{4})\r\n$");
     std::smatch match;

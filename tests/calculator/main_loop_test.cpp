@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/error_code.h"
 #include "calculator/calculator.h"
-#include "frame/error_code.h"
 #include "support/test_devices.h"
 
 namespace {

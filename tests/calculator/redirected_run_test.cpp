@@ -5,9 +5,11 @@
 #include <regex>
 #include <string>
 
-#include "display/display_state.h"
-#include "display/presenter.h"
-#include "frame/error_code.h"
+#include "base/display_state.h"
+#include "base/error_code.h"
+#include "base/presenter.h"
+#include "calculator/calculator.h"
+#include "display/display_record.h"
 #include "frame/start_up.h"
 #include "support/test_devices.h"
 
@@ -70,7 +72,7 @@ TEST_F(RedirectedRunTest, ResultsHelpARejectedFrequencyAndQuitting) {
       "0.5\r"
       "Q\r"
       " ");
-  EXPECT_EQ(run_program(test.devices()), 0);
+  EXPECT_EQ(run_program(test.devices(), run_calculator), 0);
   EXPECT_EQ(run_state().error_code, 0);
   EXPECT_TRUE(test.keyboard.queue.empty());
   // Echoed entries follow their prompt; the pauses' keys are not echoed.
@@ -84,7 +86,7 @@ TEST_F(RedirectedRunTest, ResultsHelpARejectedFrequencyAndQuitting) {
 
 TEST_F(RedirectedRunTest, AQuitLetterWithBlanksAroundItStillQuits) {
   test.keyboard.type("  q  \r ");
-  EXPECT_EQ(run_program(test.devices()), 0);
+  EXPECT_EQ(run_program(test.devices(), run_calculator), 0);
   EXPECT_EQ(test.output.bytes_written, main_screen + "  q  \r\n" + farewell_screen);
 }
 
@@ -93,7 +95,7 @@ TEST_F(RedirectedRunTest, AFrequencyBeyondTheSingleRangeEndsTheRunWithOverflow) 
     SCOPED_TRACE(typed);
     test.output.bytes_written.clear();
     test.keyboard.type(typed);
-    EXPECT_EQ(run_program(test.devices()), 0);
+    EXPECT_EQ(run_program(test.devices(), run_calculator), 0);
     EXPECT_EQ(run_state().error_code, error::overflow);
     const std::string& transcript = test.output.bytes_written;
     std::smatch report;
@@ -113,7 +115,7 @@ TEST_F(RedirectedRunTest, ADisplayWithoutTheGraphicsModeEndsTheRunAtTheFirstMain
   Devices run_devices = test.devices();
   run_devices.presenter = &refusing;
   test.keyboard.type("15300\r");
-  EXPECT_EQ(run_program(run_devices), 0);
+  EXPECT_EQ(run_program(run_devices, run_calculator), 0);
   EXPECT_EQ(run_state().error_code, error::illegal_function_call);
   EXPECT_EQ(test.keyboard.queue.size(), 6u);
   std::smatch report;
@@ -130,7 +132,7 @@ TEST_F(RedirectedRunTest, ADisplayWithoutTheGraphicsModeEndsTheRunAtTheFirstMain
 // Redirected input that runs out at a pause ends the run there, without the closing wait.
 TEST_F(RedirectedRunTest, InputThatRunsOutAtAPauseEndsTheRun) {
   test.keyboard.type("15600\r");
-  EXPECT_EQ(run_program(test.devices()), 0);
+  EXPECT_EQ(run_program(test.devices(), run_calculator), 0);
   EXPECT_EQ(run_state().error_code, error::input_past_end_of_file);
   const std::string& transcript = test.output.bytes_written;
   const std::string shown =

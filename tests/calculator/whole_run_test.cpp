@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "display/display_state.h"
-#include "display/presenter.h"
-#include "entry/key_source.h"
+#include "base/display_state.h"
+#include "base/key_source.h"
+#include "base/presenter.h"
+#include "calculator/calculator.h"
+#include "display/display_record.h"
 #include "expected_page.h"
 #include "frame/start_up.h"
 #include "support/test_devices.h"
@@ -105,7 +107,7 @@ class WholeRunTest : public RunTest {
     Devices run_devices = test.devices();
     run_devices.keyboard = &keys;
     run_devices.presenter = &presenter;
-    EXPECT_EQ(run_program(run_devices), 0);
+    EXPECT_EQ(run_program(run_devices, run_calculator), 0);
     return keys.pictures;
   }
   CountingPresenter presenter;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <thread>
 
-#include "frame/error_code.h"
+#include "base/error_code.h"
 #include "desktop/posix_system.h"
 #include "desktop/signal_notes.h"
 #include "test_devices.h"

@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "display/display_state.h"
+#include "base/display_state.h"
+#include "base/error_code.h"
+#include "display/display_record.h"
 #include "display/font.h"
 #include "display/text_output.h"
-#include "frame/error_code.h"
 #include "support/test_devices.h"
 
 class DisplayTest : public RunTest {

@@ -1,5 +1,7 @@
-#include "display/presenter.h"
+#include "base/presenter.h"
+#include "display/display_record.h"
 #include "display/display_restore.h"
+#include "display/present_display.h"
 #include "display_test.h"
 
 namespace {

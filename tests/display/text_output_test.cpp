@@ -1,9 +1,8 @@
 #include <cstring>
 
+#include "display/function_key_line.h"
 #include "display/shapes.h"
 #include "display_test.h"
-#include "entry/function_key_switch.h"
-#include "entry/line_entry.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // captured) and the cursor where the main screen places its frequency prompt.
 #include <string_view>
 
+#include "base/devices.h"
+#include "base/run_state.h"
 #include "display/text_output.h"
 #include "entry/entry_support.h"
-#include "frame/devices.h"
-#include "frame/run_state.h"
 #include "support/test_devices.h"
 
 inline constexpr std::string_view frequency_prompt = " TRANSMIT FREQUENCY IN kHz";

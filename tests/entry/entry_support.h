@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "display/display_state.h"
+#include "base/display_state.h"
+#include "base/key_source.h"
+#include "display/display_record.h"
 #include "display/font.h"
-#include "entry/key_source.h"
 
 // The pixel of a cell, row k (0 to 13) and bit b (0 to 7, leftmost first), on the active page.
 inline std::uint8_t cell_pixel(int row, int column, int k, int b) {

@@ -5,8 +5,8 @@
 #include <deque>
 #include <optional>
 
+#include "base/error_code.h"
 #include "display/text_output.h"
-#include "frame/error_code.h"
 #include "support/test_devices.h"
 
 namespace {

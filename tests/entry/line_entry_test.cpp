@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/function_key_line.h"
 #include "entry/entry_fixture.h"
 
 namespace {

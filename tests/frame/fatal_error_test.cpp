@@ -1,4 +1,4 @@
-#include "frame/fatal_error.h"
+#include "base/run_end.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,11 +6,12 @@
 #include <cerrno>
 #include <regex>
 
-#include "display/display_state.h"
+#include "base/display_state.h"
+#include "base/failing_location.h"
+#include "display/console_output.h"
+#include "display/display_record.h"
 #include "display/font.h"
 #include "display/text_output.h"
-#include "frame/console_output.h"
-#include "frame/failing_location.h"
 #include "test_devices.h"
 
 namespace {

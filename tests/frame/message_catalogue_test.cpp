@@ -1,11 +1,11 @@
-#include "frame/message_catalogue.h"
+#include "base/message_catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
-#include "frame/console_output.h"
-#include "frame/failing_location.h"
+#include "base/device_error.h"
+#include "base/failing_location.h"
 
 namespace {
 

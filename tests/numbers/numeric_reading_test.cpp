@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "frame/error_code.h"
+#include "base/error_code.h"
 #include "test_devices.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // A system whose handles are consoles or redirected as a test chooses, counting what a run
 // takes over and gives back. Free of the test framework, so fuzz targets use it too.
-#include "frame/system_services.h"
+#include "base/system_services.h"
 
 class FakeSystem : public SystemServices {
  public:

@@ -13,12 +13,14 @@
 #include <cstdio>
 #include <string>
 
-#include "display/display_state.h"
+#include "base/devices.h"
+#include "base/display_state.h"
+#include "base/key_source.h"
+#include "calculator/calculator.h"
+#include "display/display_record.h"
 #include "display/font.h"
 #include "display/page_image.h"
-#include "entry/key_source.h"
 #include "fake_system.h"
-#include "frame/devices.h"
 #include "frame/start_up.h"
 
 namespace {
@@ -84,7 +86,7 @@ int main(int argc, char** argv) {
   Devices run_devices = default_devices();
   run_devices.keyboard = &typist;
   run_devices.system = &console;
-  run_program(run_devices);
+  run_program(run_devices, run_calculator);
   if (typist.failed) {
     std::fprintf(stderr, "reference_pages: cannot write the pages in %s\n", directory.c_str());
     return 1;

@@ -6,16 +6,16 @@
 #include <string>
 #include <utility>
 
-#include "display/bell.h"
-#include "display/presenter.h"
-#include "entry/key_source.h"
+#include "base/bell.h"
+#include "base/devices.h"
+#include "base/key_source.h"
+#include "base/presenter.h"
+#include "base/run_end.h"
+#include "base/run_state.h"
+#include "base/standard_output.h"
+#include "base/system_services.h"
 #include "fake_system.h"
-#include "frame/devices.h"
-#include "frame/end_run.h"
-#include "frame/run_state.h"
-#include "frame/standard_output.h"
-#include "frame/start_up.h"
-#include "frame/system_services.h"
+#include "frame/reset_run.h"
 
 class CapturedOutput : public StandardOutput {
  public:

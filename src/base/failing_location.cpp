@@ -1,4 +1,4 @@
-#include "frame/failing_location.h"
+#include "base/failing_location.h"
 
 #include <execinfo.h>
 

@@ -1,4 +1,4 @@
-#include "frame/message_catalogue.h"
+#include "base/message_catalogue.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "display/display_state.h"
-
 #include "display/display_record.h"
-#include "frame/error_code.h"
-#include "frame/fatal_error.h"
-#include "frame/run_state.h"
+
+#include "base/error_code.h"
+#include "base/run_end.h"
+#include "base/run_state.h"
+#include "display/present_display.h"
 
 namespace {
 

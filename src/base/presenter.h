@@ -1,6 +1,6 @@
 #pragma once
 // The boundary to whatever shows the visual page: a window, or nothing at all.
-#include "display/display_state.h"
+#include "base/display_state.h"
 
 class Presenter {
  public:
@@ -28,7 +28,3 @@ class RefusingPresenter : public OffscreenPresenter {
  public:
   bool provides_mode_9() override { return false; }
 };
-
-// Shows the visual page when it or the palette changed since it was last shown; the key read
-// calls this before every wait for a key.
-void present_display();

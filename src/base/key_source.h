@@ -5,7 +5,7 @@
 #include <deque>
 #include <string_view>
 
-#include "entry/key_event.h"
+#include "base/key_event.h"
 
 class KeySource {
  public:

@@ -1,14 +1,14 @@
-#include "frame/fatal_error.h"
+#include "frame/fatal_report.h"
 
 #include <cfenv>
 
+#include "base/message_catalogue.h"
+#include "base/run_end.h"
+#include "base/run_state.h"
+#include "display/console_output.h"
 #include "entry/key_read.h"
 #include "entry/line_entry.h"
-#include "frame/console_output.h"
-#include "frame/end_run.h"
-#include "frame/failing_location.h"
-#include "frame/message_catalogue.h"
-#include "frame/run_state.h"
+#include "frame/report_channel.h"
 #include "frame/run_teardown.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr std::uint8_t error_class(ErrorCode code) {
 
 }  // namespace
 
-void raise_fatal_error(ErrorCode code) {
+void report_fatal_error(ErrorCode code, FailingLocation location) {
   RunState& state = run_state();
   if (code >= error::stack_overflow) {
     write_report(message_text(message::low_level_prefix));
@@ -30,7 +30,6 @@ void raise_fatal_error(ErrorCode code) {
   // A report is made at most once: a failure while ending simply ends the run.
   if (state.error_code != 0) end_run();
 
-  const FailingLocation location = find_failing_location();
   state.error_code = code;
   // What was typed stands before the report, as the break report follows it.
   leave_line_entry_in_progress();
@@ -52,7 +51,7 @@ void raise_fatal_error(ErrorCode code) {
   end_run();
 }
 
-void report_break() {
+void report_break_key() {
   RunState& state = run_state();
   discard_waiting_keys();
   state.error_code = error::break_key;

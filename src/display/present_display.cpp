@@ -1,7 +1,8 @@
-#include "display/presenter.h"
+#include "display/present_display.h"
 
+#include "base/devices.h"
+#include "base/presenter.h"
 #include "display/display_record.h"
-#include "frame/devices.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "frame/devices.h"
+#include "base/devices.h"
 
-#include "display/bell.h"
-#include "display/presenter.h"
-#include "entry/key_source.h"
-#include "frame/standard_output.h"
-#include "frame/system_services.h"
+#include "base/bell.h"
+#include "base/key_source.h"
+#include "base/presenter.h"
+#include "base/standard_output.h"
+#include "base/system_services.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "display/function_key_line.h"
+
 #include "display/text_output.h"
-#include "entry/function_key_switch.h"
-#include "entry/line_entry.h"
 
 namespace {
 
@@ -38,6 +38,6 @@ void switch_function_key_line_over() {
   }
 }
 
-void reset_line_entry() {
+void reset_function_key_line() {
   line_on = false;
 }

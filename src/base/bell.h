@@ -12,6 +12,3 @@ class SilentBell : public Bell {
   void ring() override { ++rings; }
   int rings = 0;
 };
-
-// A beep: byte 7 into the transcript when standard output is redirected, and the bell sounds.
-void sound_bell();

@@ -59,6 +59,3 @@ struct DisplaySettings {
 struct DisplayState : DisplaySettings {
   std::array<Page, 2> pages{};
 };
-
-const DisplayState& display_state();
-void reset_display();  // back to the start text screen, as at the start of a run

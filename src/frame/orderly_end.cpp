@@ -1,16 +1,18 @@
-#include "frame/end_run.h"
+#include "frame/orderly_end.h"
 
+#include "base/devices.h"
+#include "base/key_source.h"
+#include "base/message_catalogue.h"
+#include "base/presenter.h"
+#include "base/run_state.h"
+#include "display/console_output.h"
 #include "display/display_restore.h"
-#include "display/presenter.h"
+#include "display/function_key_line.h"
+#include "display/present_display.h"
 #include "entry/key_read.h"
-#include "entry/key_source.h"
 #include "entry/line_entry.h"
-#include "frame/console_output.h"
-#include "frame/devices.h"
-#include "frame/message_catalogue.h"
-#include "frame/run_state.h"
+#include "frame/report_channel.h"
 #include "frame/run_teardown.h"
-#include "frame/system_services.h"
 
 namespace {
 
@@ -29,20 +31,7 @@ void closing_wait() {
 
 }  // namespace
 
-void finish_run(int exit_status) {
-  RunState& state = run_state();
-  if (state.break_checking_saved) {
-    devices().system->restore_break();
-    state.break_checking_saved = false;
-  }
-  if (state.fault_entries_taken) {
-    devices().system->restore_fault_entries();
-    state.fault_entries_taken = false;
-  }
-  throw RunEnded{exit_status, state.error_code};
-}
-
-void end_run() {
+void end_run_in_order() {
   RunState& state = run_state();
   leave_line_entry_in_progress();
   const bool reported = state.error_code != 0 && state.error_code < error::requires_dos_2_10;

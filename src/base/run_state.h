@@ -2,7 +2,7 @@
 // The run state: the run frame's one record, created at start-up and alive for the whole run.
 // The keyboard always counts as enhanced (F11, F12 and their combinations arrive), so the
 // record keeps no flag for it.
-#include "frame/error_code.h"
+#include "base/error_code.h"
 
 struct RunState {
   ErrorCode error_code = 0;        // 0 until a fatal error or a break ends the run

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "calculator/number_output.h"
 #include "display/text_output.h"
-#include "numbers/number_text.h"
 #include "test_devices.h"
 
 namespace {

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Keeps the layers of src/ pointing down: every #include "folder/..." of a file in a folder of
+# src/ must name the folder itself or one it may use, and the folders' include graph must have
+# no cycle. Exits non-zero and names each offending include otherwise.
+set -euo pipefail
+src="${1:-$(dirname "$0")/../src}"
+
+# What each folder may include besides itself, from the bottom up. The core: base, then numbers
+# and display side by side, entry, the calculator, the run frame. The key table sits on base;
+# the front ends sit on everything.
+declare -A may_use=(
+  [base]=""
+  [numbers]="base"
+  [display]="base"
+  [entry]="base display"
+  [calculator]="base numbers display entry"
+  [frame]="base numbers display entry"
+  [keys]="base"
+  [desktop]="base numbers display entry calculator frame keys"
+  [web]="base numbers display entry calculator frame keys"
+)
+
+status=0
+edges=""
+while IFS= read -r file; do
+  relative="${file#"$src"/}"
+  case "$relative" in
+    */*) folder="${relative%%/*}" ;;
+    *) continue ;;  # the process entry, src/main.cpp, puts the pieces together
+  esac
+  if [[ ! -v may_use[$folder] ]]; then
+    echo "check-layers: src/$folder has no place among the layers ($relative)" >&2
+    status=1
+    continue
+  fi
+  while IFS=: read -r line target; do
+    used="${target%%/*}"
+    [[ "$target" == */* && -d "$src/$used" ]] || continue
+    [[ "$used" == "$folder" ]] && continue
+    edges+="$folder $used"$'\n'
+    if [[ " ${may_use[$folder]} " != *" $used "* ]]; then
+      echo "check-layers: src/$relative:$line includes $target, but $folder may not use $used" >&2
+      status=1
+    fi
+  done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
+             sed -E 's/^([0-9]+):[^"]*"([^"]*)".*/\1:\2/')
+done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+
+# tsort reports a loop in the graph of folders on standard error.
+if ! cycles=$(printf '%s' "$edges" | sort -u | tsort 2>&1 >/dev/null) || [[ -n "$cycles" ]]; then
+  echo "check-layers: the folders include each other in a cycle:" >&2
+  echo "$cycles" >&2
+  status=1
+fi
+
+if [[ $status -eq 0 ]]; then echo "check-layers: the layers of $src point down"; fi
+exit $status

@@ -1,0 +1,7 @@
+#pragma once
+// The report channel: every character goes to standard output; when standard output is the
+// console it also appears on the page in view at the text cursor, and a CR LF moves the text
+// cursor to column 1 of the next row.
+#include <string_view>
+
+void write_report(std::string_view bytes);
