@@ -9,8 +9,13 @@ namespace {
 constexpr int tone_frequency = 800;
 constexpr int tone_milliseconds = 100;
 constexpr std::int16_t tone_amplitude = 6000;
-// The device closes a little after the tone has played out.
-constexpr Uint32 close_delay_milliseconds = tone_milliseconds + 150;
+// Each beep ends in a little silence, so that bells rung together are heard one by one.
+constexpr int gap_milliseconds = 50;
+// A burst of bells queues this much at most; later beeps are dropped, so the queue stays
+// bounded and the program never waits for the sound.
+constexpr Uint32 most_queued_milliseconds = 2000;
+// The device closes a little after the last beep has played out.
+constexpr Uint32 close_delay_milliseconds = 150;
 
 }  // namespace
 
@@ -30,11 +35,12 @@ void SdlBell::ring() {
   {
     const std::lock_guard lock(device_mutex_);
     if (!audio_missing_ && (device_ != 0 || open_device())) {
-      SDL_ClearQueuedAudio(device_);
-      SDL_QueueAudio(device_, tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(tone_[0])));
+      const auto beep_bytes = static_cast<Uint32>(beep_.size() * sizeof(beep_[0]));
+      if (SDL_GetQueuedAudioSize(device_) + beep_bytes <= queued_bytes_limit_)
+        SDL_QueueAudio(device_, beep_.data(), beep_bytes);
       SDL_PauseAudioDevice(device_, 0);
-      if (close_timer_ != 0) SDL_RemoveTimer(close_timer_);
-      close_timer_ = SDL_AddTimer(close_delay_milliseconds, close_after_tone, this);
+      if (close_timer_ == 0)
+        close_timer_ = SDL_AddTimer(time_to_close(), close_after_last_beep, this);
       return;
     }
   }
@@ -64,20 +70,30 @@ bool SdlBell::open_device() {
     audio_missing_ = true;
     return false;
   }
-  if (tone_.empty())
-    tone_ = square_wave(obtained.freq, tone_frequency, tone_milliseconds, tone_amplitude);
+  if (beep_.empty() || obtained.freq != sample_rate_) {
+    sample_rate_ = obtained.freq;
+    beep_ = square_wave(sample_rate_, tone_frequency, tone_milliseconds, tone_amplitude);
+    beep_.resize(beep_.size() + static_cast<std::size_t>(sample_rate_ * gap_milliseconds / 1000));
+    queued_bytes_limit_ =
+        static_cast<Uint32>(sample_rate_) * most_queued_milliseconds / 1000 * sizeof(beep_[0]);
+  }
   return true;
 }
 
-// On SDL's timer thread. A bell that rang again meanwhile has queued its tone anew: the device
-// then stays open for it, and that bell's own timer closes it.
-Uint32 SdlBell::close_after_tone(Uint32, void* bell) {
+Uint32 SdlBell::time_to_close() const {
+  const Uint32 queued_samples = SDL_GetQueuedAudioSize(device_) / sizeof(beep_[0]);
+  return queued_samples * 1000 / static_cast<Uint32>(sample_rate_) + close_delay_milliseconds;
+}
+
+// On SDL's timer thread: closes the device once every beep has played, or looks again when
+// the last one will have.
+Uint32 SdlBell::close_after_last_beep(Uint32, void* bell) {
   auto& self = *static_cast<SdlBell*>(bell);
   const std::lock_guard lock(self.device_mutex_);
-  if (self.device_ != 0 && SDL_GetQueuedAudioSize(self.device_) == 0) {
-    SDL_CloseAudioDevice(self.device_);
-    self.device_ = 0;
-    self.close_timer_ = 0;
-  }
+  if (self.device_ == 0) return 0;
+  if (SDL_GetQueuedAudioSize(self.device_) != 0) return self.time_to_close();
+  SDL_CloseAudioDevice(self.device_);
+  self.device_ = 0;
+  self.close_timer_ = 0;
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The bell: a short tone like the PC speaker's through SDL audio; without an audio device the
-// BEL character to the terminal, when standard output is one. Never an error.
+// The bell: a short tone like the PC speaker's through SDL audio, each bell a beep of its own
+// after those still playing; a long burst keeps a few seconds' worth. Without an audio device
+// the BEL character to the terminal, when standard output is one. Never an error.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -22,15 +23,18 @@ class SdlBell : public Bell {
 
  private:
   bool open_device();
-  static Uint32 close_after_tone(Uint32 interval, void* bell);
+  Uint32 time_to_close() const;
+  static Uint32 close_after_last_beep(Uint32 interval, void* bell);
 
   StandardOutput& output_;
   bool output_is_terminal_;
   bool audio_missing_ = false;
   bool audio_started_ = false;
-  // The device is open only while a tone plays: an open device keeps a thread busy.
+  // The device is open only while beeps play: an open device keeps a thread busy.
   std::mutex device_mutex_;
   SDL_AudioDeviceID device_ = 0;
   SDL_TimerID close_timer_ = 0;
-  std::vector<std::int16_t> tone_;
+  int sample_rate_ = 0;
+  std::vector<std::int16_t> beep_;  // the tone, then the gap before the next one
+  Uint32 queued_bytes_limit_ = 0;
 };

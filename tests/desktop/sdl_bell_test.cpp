@@ -4,9 +4,15 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -42,6 +48,98 @@ TEST(SdlBellTest, WithAudioTheToneSoundsInsteadOfTheBellCharacter) {
     bell.ring();
   }
   EXPECT_EQ(output.written, "");
+}
+
+// SDL's disk audio driver writes what the device plays to a file, in real time, silence where
+// nothing is queued; it closes the file when the device closes.
+class SdlBellSoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = ::testing::TempDir() + "vez-bell-" + std::to_string(getpid()) + ".raw";
+    std::remove(path_.c_str());
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+  }
+  void TearDown() override {
+    std::remove(path_.c_str());
+    unsetenv("SDL_DISKAUDIOFILE");
+  }
+
+  bool device_open() const {
+    for (const auto& handle : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code failed;
+      if (std::filesystem::read_symlink(handle.path(), failed) == path_) return true;
+    }
+    return false;
+  }
+  // Waits until the bell has closed its device; false when it stays open.
+  bool await_device_closed() const {
+    for (int tries = 0; tries < 3000; ++tries) {
+      if (std::filesystem::exists(path_) && !device_open()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  // The lengths in samples of the sounding stretches of what was played, in order, each
+  // paired with the length of the silence before it.
+  struct Beep {
+    std::size_t silence_before;
+    std::size_t length;
+  };
+  std::vector<Beep> beeps_played() const {
+    std::ifstream file(path_, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample = 0;
+    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    std::vector<Beep> beeps;
+    std::size_t silence = 0;
+    for (const std::int16_t s : samples) {
+      if (s == 0) {
+        ++silence;
+        continue;
+      }
+      if (beeps.empty() || silence > 0) beeps.push_back({silence, 0});
+      ++beeps.back().length;
+      silence = 0;
+    }
+    return beeps;
+  }
+
+  std::string path_;
+};
+
+constexpr std::size_t tone_samples = 44100 / 10;  // 0.1 s at the rate the bell asks for
+
+TEST_F(SdlBellSoundTest, BellsRungTogetherAreHeardOneByOneEachAFullToneAfterAGap) {
+  RecordedOutput output;
+  SdlBell bell(output, true);
+  for (int i = 0; i < 3; ++i) bell.ring();
+  ASSERT_TRUE(await_device_closed()) << "the device stays open after the last tone";
+  const std::vector<Beep> beeps = beeps_played();
+  ASSERT_EQ(beeps.size(), 3u);
+  for (std::size_t i = 0; i < beeps.size(); ++i) {
+    EXPECT_EQ(beeps[i].length, tone_samples) << "beep " << i;
+    if (i > 0) {
+      EXPECT_GE(beeps[i].silence_before, 44100u / 50) << "a gap before beep " << i;
+    }
+  }
+  EXPECT_EQ(output.written, "");
+}
+
+TEST_F(SdlBellSoundTest, ALongBurstOfBellsKeepsAFewSecondsOfBeeps) {
+  RecordedOutput output;
+  SdlBell bell(output, true);
+  for (int i = 0; i < 1000; ++i) bell.ring();
+  ASSERT_TRUE(await_device_closed()) << "the device stays open after the last tone";
+  const std::vector<Beep> beeps = beeps_played();
+  EXPECT_GT(beeps.size(), 3u);
+  EXPECT_LE(beeps.size() * (tone_samples + 44100 / 50), 3u * 44100) << "at most 3 s of beeps";
+  for (const Beep& beep : beeps) EXPECT_EQ(beep.length, tone_samples);
+  // A bell after the burst has played out sounds again.
+  std::remove(path_.c_str());
+  bell.ring();
+  ASSERT_TRUE(await_device_closed());
+  EXPECT_EQ(beeps_played().size(), 1u);
 }
 
 // ALSA reports every sound card it cannot find on standard error; on a machine without one
