@@ -27,6 +27,7 @@ void expect_report_without_closing_wait(const ChildEnd& end, const EndingCase& e
   EXPECT_EQ(end.exit_status, 0);
   EXPECT_NE(end.output.find(ending.report), std::string::npos) << end.output;
   EXPECT_EQ(end.output.find("Hit any key"), std::string::npos) << end.output;
+  EXPECT_EQ(end.terminal_after, end.terminal_before) << "the terminal is left as it was";
 }
 
 // The pipe stays open: a closing wait would block on it for good.
