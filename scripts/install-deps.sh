@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps
   chromium python3-websocket
-  desktop-file-utils appstream man-db groff-base
+  desktop-file-utils appstream man-db groff-base lintian
 )
 if [ "${VEZ_WITH_FUZZ:-0}" = 1 ]; then
   packages+=(libclang-rt-dev)
