@@ -9,7 +9,11 @@
 #include "base/system_services.h"
 #include "frame/reset_run.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64,
+// The decimal product and the wire length need a significand of 64 bits or more. A wider one
+// (binary128 in a web page) gives the same numbers: the decimal product is rounded to a double
+// by hand, and a quotient of two singles is never so close to a midpoint between singles that
+// rounding it first to 64 bits or more could move it across.
+static_assert(std::numeric_limits<long double>::digits >= 64,
               "the decimal product and the wire length need a 64-bit significand");
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "numbers/big_unsigned.h"
 
@@ -81,7 +81,10 @@ std::uint64_t scale_and_round(std::uint32_t m, int k, int p) {
 
 // The magnitude to 16 significant digits, G nearest to a × 10^(16 - e).
 SixteenDigits sixteen_digits(float magnitude) {
-  const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+  // The bits by copy rather than std::bit_cast, which the web build's library lacks.
+  std::uint32_t bits = 0;
+  static_assert(sizeof bits == sizeof magnitude);
+  std::memcpy(&bits, &magnitude, sizeof bits);
   const auto stored_exponent = static_cast<int>(bits >> 23);
   const std::uint32_t fraction = bits & 0x7FFFFF;
   // magnitude = m × 2^k; subnormals have no hidden bit and the exponent of the smallest normal.
