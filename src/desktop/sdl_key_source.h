@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "base/key_source.h"
-#include "desktop/key_translation.h"
+#include "desktop/sdl_key_translation.h"
 #include "desktop/sdl_window.h"
 #include "desktop/terminal_keys.h"
 
@@ -31,7 +31,7 @@ class SdlKeySource : public KeySource {
 
   SdlWindow& window_;
   bool terminal_without_window_;
-  KeyTranslator translator_;
+  SdlKeyTranslator translator_;
   TerminalKeys terminal_;
   std::deque<KeyEvent> type_ahead_;
   bool quit_ = false;

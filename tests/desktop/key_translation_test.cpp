@@ -1,4 +1,4 @@
-#include "desktop/key_translation.h"
+#include "desktop/sdl_key_translation.h"
 
 #include <string>
 #include <vector>
@@ -151,7 +151,7 @@ class KeyTranslationTest : public DummyVideoTest {
  protected:
   void expect_cases(const std::vector<KeyCase>& cases) {
     for (const KeyCase& c : cases) {
-      KeyTranslator fresh;
+      SdlKeyTranslator fresh;
       EXPECT_EQ(fresh.translate(key_press(c.scancode, c.modifiers)), c.expected) << c.name;
     }
   }
@@ -161,7 +161,7 @@ class KeyTranslationTest : public DummyVideoTest {
       for (const KeyEvent key : translator.translate(event)) all.push_back(key);
     return all;
   }
-  KeyTranslator translator;
+  SdlKeyTranslator translator;
 };
 
 TEST_F(KeyTranslationTest, ExtendedKeysGiveTheirCodes) {
@@ -200,7 +200,7 @@ TEST_F(KeyTranslationTest, TypedTextBecomesCodePage437Characters) {
        {chr('a')}},  // a broken sequence is skipped
   };
   for (const auto& c : cases) {
-    KeyTranslator fresh;
+    SdlKeyTranslator fresh;
     EXPECT_EQ(fresh.translate(text_typed(c.utf8)), c.expected) << c.utf8;
   }
 }
@@ -276,7 +276,7 @@ TEST_F(KeyTranslationTest, AltKeypadCodeSurvivesTheDigitKeysReleasedBeforeAlt) {
                                  SDL_SCANCODE_KP_9};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    translator = KeyTranslator{};
+    translator = SdlKeyTranslator{};
     const Uint16 held = KMOD_LALT | c.lock;
     EXPECT_EQ(type({key_press(SDL_SCANCODE_LALT, KMOD_LALT)}), Events{});
     for (const char* digit = c.digits; *digit != '\0'; ++digit) {

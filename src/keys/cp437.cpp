@@ -1,4 +1,4 @@
-#include "desktop/cp437.h"
+#include "keys/cp437.h"
 
 #include "display/code_page_437.h"
 

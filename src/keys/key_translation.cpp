@@ -1,8 +1,8 @@
-#include "desktop/key_translation.h"
+#include "keys/key_translation.h"
 
 #include <optional>
 
-#include "desktop/cp437.h"
+#include "keys/cp437.h"
 
 namespace {
 
@@ -11,8 +11,14 @@ struct Modifiers {
 };
 
 // The right Alt is AltGr on most layouts: it types characters and makes no Alt combination.
-Modifiers modifiers_of(const SDL_Keysym& key) {
-  return {(key.mod & KMOD_SHIFT) != 0, (key.mod & KMOD_CTRL) != 0, (key.mod & KMOD_LALT) != 0};
+Modifiers modifiers_of(const KeyDescription& key) {
+  return {key.modifiers.shift, key.modifiers.ctrl, key.modifiers.left_alt};
+}
+
+// The offset of a key inside a run of consecutive keys of the enumeration, if it lies there.
+std::optional<int> offset_in(Key key, Key first, Key last) {
+  if (key < first || key > last) return std::nullopt;
+  return static_cast<int>(key) - static_cast<int>(first);
 }
 
 constexpr std::optional<KeyEvent> nothing = std::nullopt;
@@ -37,56 +43,56 @@ std::optional<KeyEvent> function_key(int number, Modifiers m) {
 // Right, End, Down, PgDn, Ins, Del.
 enum class Navigation { home, up, page_up, left, centre, right, end, down, page_down, ins, del };
 
-std::optional<Navigation> cursor_block_key(SDL_Scancode scancode) {
-  switch (scancode) {
-    case SDL_SCANCODE_HOME:
+std::optional<Navigation> cursor_block_key(Key key) {
+  switch (key) {
+    case Key::home:
       return Navigation::home;
-    case SDL_SCANCODE_UP:
+    case Key::up:
       return Navigation::up;
-    case SDL_SCANCODE_PAGEUP:
+    case Key::page_up:
       return Navigation::page_up;
-    case SDL_SCANCODE_LEFT:
+    case Key::left:
       return Navigation::left;
-    case SDL_SCANCODE_RIGHT:
+    case Key::right:
       return Navigation::right;
-    case SDL_SCANCODE_END:
+    case Key::end:
       return Navigation::end;
-    case SDL_SCANCODE_DOWN:
+    case Key::down:
       return Navigation::down;
-    case SDL_SCANCODE_PAGEDOWN:
+    case Key::page_down:
       return Navigation::page_down;
-    case SDL_SCANCODE_INSERT:
+    case Key::insert:
       return Navigation::ins;
-    case SDL_SCANCODE_DELETE:
+    case Key::del:
       return Navigation::del;
     default:
       return std::nullopt;
   }
 }
 
-std::optional<Navigation> keypad_key(SDL_Scancode scancode) {
-  switch (scancode) {
-    case SDL_SCANCODE_KP_7:
+std::optional<Navigation> keypad_key(Key key) {
+  switch (key) {
+    case Key::keypad_7:
       return Navigation::home;
-    case SDL_SCANCODE_KP_8:
+    case Key::keypad_8:
       return Navigation::up;
-    case SDL_SCANCODE_KP_9:
+    case Key::keypad_9:
       return Navigation::page_up;
-    case SDL_SCANCODE_KP_4:
+    case Key::keypad_4:
       return Navigation::left;
-    case SDL_SCANCODE_KP_5:
+    case Key::keypad_5:
       return Navigation::centre;
-    case SDL_SCANCODE_KP_6:
+    case Key::keypad_6:
       return Navigation::right;
-    case SDL_SCANCODE_KP_1:
+    case Key::keypad_1:
       return Navigation::end;
-    case SDL_SCANCODE_KP_2:
+    case Key::keypad_2:
       return Navigation::down;
-    case SDL_SCANCODE_KP_3:
+    case Key::keypad_3:
       return Navigation::page_down;
-    case SDL_SCANCODE_KP_0:
+    case Key::keypad_0:
       return Navigation::ins;
-    case SDL_SCANCODE_KP_PERIOD:
+    case Key::keypad_period:
       return Navigation::del;
     default:
       return std::nullopt;
@@ -145,111 +151,92 @@ constexpr std::uint8_t letter_scan_codes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 
                                                 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 // Alt+1 to Alt+9, Alt+0, Alt+minus, Alt+equals: 120 to 131, by position on the top row.
-std::optional<int> top_row_position(SDL_Scancode scancode) {
-  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) return scancode - SDL_SCANCODE_1;
-  if (scancode == SDL_SCANCODE_MINUS) return 10;
-  if (scancode == SDL_SCANCODE_EQUALS) return 11;
+std::optional<int> top_row_position(Key key) {
+  if (const auto digit = offset_in(key, Key::digit_1, Key::digit_0)) return digit;
+  if (key == Key::minus) return 10;
+  if (key == Key::equals) return 11;
   return std::nullopt;
 }
 
 // The letter as the layout names it; on a layout without Latin letters, the key's position.
-std::optional<int> letter_index(const SDL_Keysym& key) {
-  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return static_cast<int>(key.sym - SDLK_a);
-  if (key.sym >= 0x80 && key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z)
-    return key.scancode - SDL_SCANCODE_A;
+std::optional<int> letter_index(const KeyDescription& key) {
+  if (key.symbol >= U'a' && key.symbol <= U'z') return static_cast<int>(key.symbol - U'a');
+  if (key.symbol >= 0x80) return offset_in(key.key, Key::a, Key::z);
   return std::nullopt;
 }
 
-std::optional<KeyEvent> alt_combination(const SDL_Keysym& key) {
+std::optional<KeyEvent> alt_combination(const KeyDescription& key) {
   if (const auto letter = letter_index(key)) return extended(letter_scan_codes[*letter]);
-  if (const auto position = top_row_position(key.scancode)) return extended(120 + *position);
+  if (const auto position = top_row_position(key.key)) return extended(120 + *position);
   return nothing;
 }
 
-std::optional<KeyEvent> ctrl_combination(const SDL_Keysym& key) {
+std::optional<KeyEvent> ctrl_combination(const KeyDescription& key) {
   if (const auto letter = letter_index(key)) return character(1 + *letter);
-  switch (key.scancode) {
-    case SDL_SCANCODE_BACKSLASH:
+  switch (key.key) {
+    case Key::backslash:
       return character(28);
-    case SDL_SCANCODE_RIGHTBRACKET:
+    case Key::right_bracket:
       return character(29);
-    case SDL_SCANCODE_6:
+    case Key::digit_6:
       return character(30);
-    case SDL_SCANCODE_MINUS:
+    case Key::minus:
       return character(31);
-    case SDL_SCANCODE_2:
+    case Key::digit_2:
       return extended(3);
-    case SDL_SCANCODE_BACKSPACE:
+    case Key::backspace:
       return character(127);
-    case SDL_SCANCODE_PRINTSCREEN:
+    case Key::print_screen:
       return extended(114);
     default:
       return nothing;
   }
 }
 
-std::optional<KeyEvent> key_event_of(const SDL_Keysym& key) {
+std::optional<KeyEvent> key_event_of(const KeyDescription& key) {
   const Modifiers m = modifiers_of(key);
-  if (key.scancode == SDL_SCANCODE_PAUSE) return m.ctrl ? KeyEvent::break_key() : nothing;
-  if (key.scancode >= SDL_SCANCODE_F1 && key.scancode <= SDL_SCANCODE_F12)
-    return function_key(key.scancode - SDL_SCANCODE_F1 + 1, m);
-  if (const auto nav = cursor_block_key(key.scancode)) return navigation_key(*nav, m);
-  if (const auto nav = keypad_key(key.scancode)) {
+  if (key.key == Key::pause) return m.ctrl ? KeyEvent::break_key() : nothing;
+  if (const auto f = offset_in(key.key, Key::f1, Key::f12)) return function_key(*f + 1, m);
+  if (const auto nav = cursor_block_key(key.key)) return navigation_key(*nav, m);
+  if (const auto nav = keypad_key(key.key)) {
     // With Num Lock on the keypad types digits (text input), and Shift turns it back.
-    const bool cursor_role = ((key.mod & KMOD_NUM) == 0) != m.shift;
+    const bool cursor_role = !key.modifiers.num_lock != m.shift;
     return cursor_role ? navigation_key(*nav, {false, m.ctrl, m.alt}) : nothing;
   }
   if (m.alt) return alt_combination(key);
   if (m.ctrl) return ctrl_combination(key);
-  switch (key.scancode) {
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
+  switch (key.key) {
+    case Key::enter:
+    case Key::keypad_enter:
       return character(13);
-    case SDL_SCANCODE_BACKSPACE:
+    case Key::backspace:
       return character(8);
-    case SDL_SCANCODE_TAB:
+    case Key::tab:
       return m.shift ? extended(15) : character(9);
-    case SDL_SCANCODE_ESCAPE:
+    case Key::escape:
       return character(27);
     default:
       return nothing;
   }
 }
 
-std::optional<int> keypad_digit(SDL_Scancode scancode) {
-  if (scancode == SDL_SCANCODE_KP_0) return 0;
-  if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9)
-    return scancode - SDL_SCANCODE_KP_1 + 1;
-  return std::nullopt;
+std::optional<int> keypad_digit(Key key) {
+  return offset_in(key, Key::keypad_0, Key::keypad_9);
 }
 
 }  // namespace
 
-std::vector<KeyEvent> KeyTranslator::translate(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_KEYDOWN:
-      return key_down(event.key);
-    case SDL_KEYUP:
-      return key_up(event.key.keysym);
-    case SDL_TEXTINPUT:
-      return text_input(event.text.text);
-    default:
-      return {};
-  }
-}
-
-std::vector<KeyEvent> KeyTranslator::key_down(const SDL_KeyboardEvent& press) {
-  const SDL_Keysym& key = press.keysym;
+std::vector<KeyEvent> KeyTranslator::key_down(const KeyDescription& key) {
   const Modifiers m = modifiers_of(key);
   drop_text_ = m.ctrl || m.alt;
-  if (key.scancode == SDL_SCANCODE_LALT) {
-    if (press.repeat != 0) return {};  // a held Alt keeps the code being typed
+  if (key.key == Key::left_alt) {
+    if (key.repeat) return {};  // a held Alt keeps the code being typed
     alt_code_typed_ = false;
     alt_code_ = 0;
     return {};
   }
   if (m.alt && !m.ctrl) {
-    if (const auto digit = keypad_digit(key.scancode)) {
+    if (const auto digit = keypad_digit(key.key)) {
       alt_code_typed_ = true;
       alt_code_ = static_cast<std::uint8_t>(alt_code_ * 10 + *digit);
       return {};
@@ -263,8 +250,8 @@ std::vector<KeyEvent> KeyTranslator::key_down(const SDL_KeyboardEvent& press) {
   return {*event};
 }
 
-std::vector<KeyEvent> KeyTranslator::key_up(const SDL_Keysym& key) {
-  if (key.scancode != SDL_SCANCODE_LALT || !alt_code_typed_) return {};
+std::vector<KeyEvent> KeyTranslator::key_up(const KeyDescription& key) {
+  if (key.key != Key::left_alt || !alt_code_typed_) return {};
   const std::uint8_t code = alt_code_;
   alt_code_typed_ = false;
   alt_code_ = 0;
@@ -272,7 +259,7 @@ std::vector<KeyEvent> KeyTranslator::key_up(const SDL_Keysym& key) {
   return {KeyEvent::character(code)};
 }
 
-std::vector<KeyEvent> KeyTranslator::text_input(const char* text) {
+std::vector<KeyEvent> KeyTranslator::text_input(std::string_view text) {
   const bool drop = drop_text_;
   drop_text_ = false;
   if (drop) return {};
@@ -282,9 +269,7 @@ std::vector<KeyEvent> KeyTranslator::text_input(const char* text) {
   return events;
 }
 
-bool is_full_screen_toggle(const SDL_Event& event) {
-  if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
-  const SDL_Scancode scancode = event.key.keysym.scancode;
-  return (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) &&
-         (event.key.keysym.mod & KMOD_ALT) != 0;
+bool is_full_screen_toggle(const KeyDescription& press) {
+  return !press.repeat && (press.key == Key::enter || press.key == Key::keypad_enter) &&
+         press.modifiers.any_alt;
 }
