@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils x11-apps
   chromium python3-websocket
   desktop-file-utils appstream man-db groff-base lintian
+  emscripten node-acorn nodejs
 )
 if [ "${VEZ_WITH_FUZZ:-0}" = 1 ]; then
   packages+=(libclang-rt-dev)

@@ -2,8 +2,8 @@
 # Sets up everything on a fresh Debian 12 machine, checks that the layers of src/ point down,
 # then builds and runs the whole test suite:
 # the optimised build with gcc, the same with clang, then the tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Warnings are errors in every one of them. Exits non-zero when any
-# test fails.
+# UndefinedBehaviorSanitizer, then the web build with emscripten. Warnings are
+# errors in every one of them. Exits non-zero when any test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,3 +15,5 @@ for preset in default clang sanitize; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== web build"
+scripts/build.sh web

@@ -2,7 +2,7 @@
 //
 // The outlines are the ROM's pixels on a 100-unit grid (1600 units per em, ascender 1100), so at
 // 16 pixels per em every outline pixel is one bitmap pixel; cell row 0 is the ascender line.
-#include "display/code_page_437.h"
+#include "base/code_page_437.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

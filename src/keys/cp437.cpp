@@ -1,6 +1,6 @@
 #include "keys/cp437.h"
 
-#include "display/code_page_437.h"
+#include "base/code_page_437.h"
 
 std::optional<std::uint8_t> cp437_code(char32_t character) {
   // Typed text never stands for a control code: those come from keys, not characters.

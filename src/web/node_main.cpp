@@ -1,0 +1,31 @@
+// The core under node: the headless run of the desktop program, with standard input and output
+// redirected, so that both builds can be held to the same transcripts.
+#include "base/bell.h"
+#include "base/presenter.h"
+#include "base/system_services.h"
+#include "calculator/calculator.h"
+#include "frame/start_up.h"
+#include "web/node_handles.h"
+
+namespace {
+
+// Both handles redirected; node keeps its signals.
+class NodeSystem : public SystemServices {
+ public:
+  bool is_console(int) override { return false; }
+  void take_over_break() override {}
+  void restore_break() override {}
+  void take_over_fault_entries() override {}
+  void restore_fault_entries() override {}
+};
+
+}  // namespace
+
+int main() {
+  OffscreenPresenter presenter;
+  NodeStandardInput keyboard;
+  NodeStandardOutput output;
+  SilentBell bell;
+  NodeSystem system;
+  return run_program({&presenter, &keyboard, &output, &bell, &system}, run_calculator);
+}

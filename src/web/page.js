@@ -1,0 +1,273 @@
+// The page around the program: the two canvases, the keyboard, the bell, full screen, and the
+// state of the run as the page shows it in <html data-vez>. The program calls in through vezPage;
+// the keys go to the program through its exported functions.
+var vezPage = (function () {
+  'use strict';
+  const root = document.documentElement;
+  const page = document.getElementById('page');
+  const screen = document.getElementById('screen');
+  const typing = document.getElementById('typing');
+  const fullScreenButton = document.getElementById('full-screen');
+  const pageContext = page.getContext('2d');
+  const screenContext = screen.getContext('2d');
+  const scaled = document.createElement('canvas');
+  const scaledContext = scaled.getContext('2d');
+  const pageWidth = 640;
+  const pageHeight = 350;
+  const largestCanvas = 8192;
+
+  const keyNumbers = new Map();
+  let wakeKey = null;
+  let wakeRun = null;
+  let leftAltDown = false;
+  let rightAltDown = false;
+
+  function setState(state) {
+    root.dataset.vez = state;
+  }
+
+  // The largest 4:3 picture the window holds, centred between black bars. The page goes to it
+  // in two steps: whole factors without blending, so that pixels stay crisp, then one smooth
+  // step to the picture's size.
+  function layOut() {
+    const room = { width: window.innerWidth, height: window.innerHeight };
+    const width = Math.floor(Math.min(room.width, (room.height * 4) / 3) / 4) * 4;
+    const height = (width * 3) / 4;
+    screen.style.width = width + 'px';
+    screen.style.height = height + 'px';
+    screen.style.left = Math.floor((room.width - width) / 2) + 'px';
+    screen.style.top = Math.floor((room.height - height) / 2) + 'px';
+    const ratio = window.devicePixelRatio || 1;
+    const pixelWidth = Math.max(1, Math.round(width * ratio));
+    const pixelHeight = Math.max(1, Math.round(height * ratio));
+    if (screen.width !== pixelWidth || screen.height !== pixelHeight) {
+      screen.width = pixelWidth;
+      screen.height = pixelHeight;
+    }
+    const factor = (wanted, extent) =>
+      Math.min(Math.max(1, Math.ceil(wanted / extent)), Math.floor(largestCanvas / extent));
+    const scaledWidth = pageWidth * factor(pixelWidth, pageWidth);
+    const scaledHeight = pageHeight * factor(pixelHeight, pageHeight);
+    if (scaled.width !== scaledWidth || scaled.height !== scaledHeight) {
+      scaled.width = scaledWidth;
+      scaled.height = scaledHeight;
+    }
+    drawScreen();
+  }
+
+  function drawScreen() {
+    scaledContext.imageSmoothingEnabled = false;
+    scaledContext.drawImage(page, 0, 0, scaled.width, scaled.height);
+    screenContext.imageSmoothingEnabled = true;
+    screenContext.imageSmoothingQuality = 'low';
+    screenContext.drawImage(scaled, 0, 0, screen.width, screen.height);
+  }
+
+  function showPage(bytes) {
+    const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
+    pageContext.putImageData(new ImageData(pixels, pageWidth, pageHeight), 0, 0);
+    drawScreen();
+  }
+
+  function showBlankPage() {
+    pageContext.fillStyle = '#000';
+    pageContext.fillRect(0, 0, pageWidth, pageHeight);
+    drawScreen();
+  }
+
+  // Sound may only start after a key or a tap: the first one opens the audio.
+  let audio = null;
+  let bellFree = 0;
+  const toneSeconds = 0.1;
+  const toneFrequency = 800;
+  const toneVolume = 6000 / 32768;
+  const gapSeconds = 0.05;
+  const longestQueueSeconds = 10;
+
+  function startSound() {
+    if (audio === null && typeof AudioContext === 'function') audio = new AudioContext();
+    if (audio !== null && audio.state === 'suspended') audio.resume();
+  }
+
+  // Each ring is heard as its own beep, after the ones before it, a short gap between them;
+  // rings beyond a few seconds of waiting beeps are dropped.
+  function ringBell() {
+    if (audio === null) return;
+    const now = audio.currentTime;
+    const start = Math.max(now, bellFree);
+    if (start - now > longestQueueSeconds) return;
+    const tone = audio.createOscillator();
+    tone.type = 'square';
+    tone.frequency.value = toneFrequency;
+    const volume = audio.createGain();
+    volume.gain.value = toneVolume;
+    tone.connect(volume);
+    volume.connect(audio.destination);
+    tone.start(start);
+    tone.stop(start + toneSeconds);
+    bellFree = start + toneSeconds + gapSeconds;
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    } else if (root.requestFullscreen) {
+      root.requestFullscreen().catch(() => {});
+    }
+  }
+
+  const flag = { shift: 1, ctrl: 2, leftAlt: 4, anyAlt: 8, numLock: 16, repeat: 32 };
+
+  function flagsOf(event) {
+    // AltGr (Ctrl+Alt on some systems) types characters: it is neither Ctrl nor the left Alt.
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    const alt = event.altKey || altGraph;
+    const leftAlt = event.altKey && !altGraph && (leftAltDown || !rightAltDown);
+    let flags = 0;
+    if (event.shiftKey) flags |= flag.shift;
+    if (event.ctrlKey && !altGraph) flags |= flag.ctrl;
+    if (leftAlt) flags |= flag.leftAlt;
+    if (alt) flags |= flag.anyAlt;
+    if (event.getModifierState && event.getModifierState('NumLock')) flags |= flag.numLock;
+    if (event.repeat) flags |= flag.repeat;
+    return flags;
+  }
+
+  // The one character a key types, as a code point, or 0 for a named key such as "Enter".
+  function characterOf(key) {
+    const characters = Array.from(key || '');
+    return characters.length === 1 ? characters[0].codePointAt(0) : 0;
+  }
+
+  function keyNumberOf(event) {
+    return keyNumbers.get(event.code) || keyNumbers.get(event.key) || 0;
+  }
+
+  function takeAltState(event, down) {
+    if (event.code === 'AltLeft') leftAltDown = down;
+    if (event.code === 'AltRight') rightAltDown = down;
+  }
+
+  function onKeyDown(event) {
+    // A touch keyboard's typing arrives through the text input instead.
+    if (event.isComposing || event.keyCode === 229) return;
+    takeAltState(event, true);
+    event.preventDefault();
+    startSound();
+    const state = root.dataset.vez;
+    if (state === 'ended') {
+      startNewRun();
+      return;
+    }
+    if (state === 'loading') return;
+    const character = characterOf(event.key);
+    if (_vez_key_down(keyNumberOf(event), character, flagsOf(event))) {
+      if (!event.repeat) toggleFullScreen();
+      return;
+    }
+    if (character !== 0) _vez_text(character);
+  }
+
+  function onKeyUp(event) {
+    takeAltState(event, false);
+    if (event.isComposing || event.keyCode === 229) return;
+    event.preventDefault();
+    if (root.dataset.vez === 'waiting' || root.dataset.vez === 'running')
+      _vez_key_up(keyNumberOf(event), characterOf(event.key), flagsOf(event));
+  }
+
+  // The text input holds one blank, so that a touch keyboard's Backspace has something to take.
+  const held = ' ';
+  function onTextInput(event) {
+    const state = root.dataset.vez;
+    const text = typing.value;
+    typing.value = held;
+    if (state === 'ended') {
+      startNewRun();
+      return;
+    }
+    if (state === 'loading') return;
+    const press = (code) => {
+      _vez_key_down(keyNumbers.get(code), 0, 0);
+      _vez_key_up(keyNumbers.get(code), 0, 0);
+    };
+    if (event.inputType === 'deleteContentBackward') {
+      press('Backspace');
+    } else if (event.inputType === 'insertLineBreak') {
+      press('Enter');
+    } else {
+      for (const character of Array.from(text.startsWith(held) ? text.slice(1) : text))
+        _vez_text(character.codePointAt(0));
+    }
+  }
+
+  function focusKeyboard() {
+    typing.focus({ preventScroll: true });
+  }
+
+  function onPointerDown(event) {
+    if (event.target === fullScreenButton) return;
+    startSound();
+    focusKeyboard();
+    if (root.dataset.vez === 'ended') startNewRun();
+  }
+
+  function startNewRun() {
+    if (wakeRun === null) return;
+    const wake = wakeRun;
+    wakeRun = null;
+    wake();
+  }
+
+  function beginRun() {
+    setState('running');
+  }
+
+  // The program waits here for a key; the frame it waits on has been drawn by then.
+  function nextKey() {
+    setState('waiting');
+    return new Promise((resolve) => {
+      wakeKey = resolve;
+    }).then(() => setState('running'));
+  }
+
+  function wakeKeyWait() {
+    if (wakeKey === null) return;
+    const wake = wakeKey;
+    wakeKey = null;
+    wake();
+  }
+
+  function nextRun() {
+    setState('ended');
+    return new Promise((resolve) => {
+      wakeRun = resolve;
+    });
+  }
+
+  document.addEventListener('keydown', onKeyDown);
+  document.addEventListener('keyup', onKeyUp);
+  typing.addEventListener('input', onTextInput);
+  document.addEventListener('pointerdown', onPointerDown);
+  fullScreenButton.addEventListener('click', () => {
+    toggleFullScreen();
+    focusKeyboard();
+  });
+  window.addEventListener('resize', layOut);
+  document.addEventListener('fullscreenchange', layOut);
+  typing.value = held;
+  showBlankPage();
+  layOut();
+  focusKeyboard();
+
+  return {
+    nameKey: (code, number) => keyNumbers.set(code, number),
+    showPage,
+    showBlankPage,
+    ringBell,
+    beginRun,
+    nextKey,
+    wakeKeyWait,
+    nextRun,
+  };
+})();

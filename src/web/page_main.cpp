@@ -1,0 +1,52 @@
+// The web page's program: the calculator on the page's canvas, its keys from the browser, the
+// bell through Web Audio. The page is the console: the report is drawn on the page and the
+// closing wait takes a key. After the run, any key or tap starts a new one.
+#include <emscripten/emscripten.h>
+
+#include "base/standard_output.h"
+#include "base/system_services.h"
+#include "calculator/calculator.h"
+#include "frame/start_up.h"
+#include "web/page_keys.h"
+#include "web/page_presenter.h"
+#include "web/web_audio_bell.h"
+
+namespace {
+
+// A page has no standard output: what reaches the console is drawn on the page.
+class PageOutput : public StandardOutput {
+ public:
+  int write(std::string_view) override { return 0; }
+  int flush() override { return 0; }
+};
+
+// Both handles are the console; there are no signals to take over.
+class PageSystem : public SystemServices {
+ public:
+  bool is_console(int) override { return true; }
+  void take_over_break() override {}
+  void restore_break() override {}
+  void take_over_fault_entries() override {}
+  void restore_fault_entries() override {}
+};
+
+EM_JS(void, begin_run, (), { vezPage.beginRun(); });
+
+// Resolves on the first key or tap after the run ended.
+EM_ASYNC_JS(void, wait_for_new_run, (), { await vezPage.nextRun(); });
+
+}  // namespace
+
+int main() {
+  PagePresenter presenter;
+  PageKeys keyboard;
+  PageOutput output;
+  WebAudioBell bell;
+  PageSystem system;
+  for (;;) {
+    begin_run();
+    run_program({&presenter, &keyboard, &output, &bell, &system}, run_calculator);
+    keyboard.discard_waiting();
+    wait_for_new_run();
+  }
+}

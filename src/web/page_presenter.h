@@ -1,0 +1,18 @@
+#pragma once
+// The visual page on the web page: drawn 1:1 through the palette into the hidden page canvas,
+// then scaled onto the screen canvas by the page's script.
+#include <cstdint>
+#include <vector>
+
+#include "base/presenter.h"
+
+class PagePresenter : public Presenter {
+ public:
+  bool provides_mode_9() override { return true; }
+  void present(const DisplayState& state) override;
+  // The start text screen, blank, once the run is over.
+  void restore_start_display() override;
+
+ private:
+  std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(page_size);  // RGBA bytes
+};
