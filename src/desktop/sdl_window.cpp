@@ -4,6 +4,7 @@
 
 #include "display/page_image.h"
 #include "desktop/sdl_setup.h"
+#include "desktop/sdl_window_icon.h"
 
 SdlWindow::~SdlWindow() {
   close();
@@ -12,6 +13,7 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::open() {
   if (tried_) return is_open();
   tried_ = true;
+  name_window_class();
   if (!start_sdl_video()) return false;
   if (create()) return true;
   close();
@@ -25,6 +27,7 @@ bool SdlWindow::create() {
   window_ = SDL_CreateWindow("vez", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                              size.height, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return false;
+  show_window_icon(window_);
   // Shown once per display refresh at most; a renderer without vsync will do where none has it.
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -245,6 +247,40 @@ TEST_F(WindowTest, WithTheWindowOptionAReportStandsOnThePageAndTheClosingWaitIsI
   EXPECT_EQ(end.exit_status, 0);
   EXPECT_EQ(end.output, "") << "the report only on the page";
   EXPECT_EQ(end.errors, "");
+}
+
+TEST_F(WindowTest, TheWindowShowsTheMonogramIconAndCarriesTheDesktopEntrysClass) {
+  ChildOptions options = launched_with_window(vez_options_);
+  options.unset_environment.push_back("SDL_VIDEO_X11_WMCLASS");
+  ChildProcess vez({VEZ_BINARY, "--window"}, options);
+  const std::string window = window_of_vez();
+  ASSERT_FALSE(window.empty());
+  EXPECT_EQ(x_tool({"xprop", "-id", window, "-notype", "WM_CLASS"}),
+            "WM_CLASS = \"io.github.vezcalc.vez\", \"io.github.vezcalc.vez\"\n");
+
+  // The icon as the taskbar reads it: width, height, then one ARGB value a pixel.
+  std::istringstream icon(x_tool(
+      {"xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", " $0+\n", "_NET_WM_ICON"}));
+  std::string name;
+  icon >> name;
+  ASSERT_EQ(name, "_NET_WM_ICON") << "the window has an icon";
+  std::vector<std::uint32_t> values;
+  for (std::string value; std::getline(icon >> std::ws, value, ',');)
+    values.push_back(static_cast<std::uint32_t>(std::stoul(value)));
+  ASSERT_GE(values.size(), 2u);
+  EXPECT_EQ(values[0], 64u);
+  EXPECT_EQ(values[1], 64u);
+  ASSERT_EQ(values.size(), 2u + 64u * 64u);
+  const auto count = [&values](std::uint32_t argb) {
+    return std::count(values.begin() + 2, values.end(), argb);
+  };
+  EXPECT_GT(count(0xFF000000u | 0xAA5500u), 100) << "the brown rings and letters";
+  EXPECT_GT(count(0xFF000000u | dark_blue), 1000) << "the page's background inside the rings";
+  EXPECT_GT(count(0x00000000u), 1000) << "clear around the rings";
+
+  const ChildEnd end = vez.terminate(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
 }
 
 TEST_F(WindowTest, CtrlCInTheStartingTerminalBreaksTheWaitForAKey) {

@@ -6,3 +6,4 @@
 
 // False when the file cannot be written.
 bool write_png(const RgbPicture& picture, const std::string& path);
+bool write_png(const RgbaPicture& picture, const std::string& path);

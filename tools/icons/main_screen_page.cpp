@@ -1,0 +1,67 @@
+#include "icons/main_screen_page.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "base/devices.h"
+#include "base/display_state.h"
+#include "base/key_source.h"
+#include "calculator/calculator.h"
+#include "display/display_record.h"
+#include "display/page_image.h"
+#include "display/shapes.h"
+#include "display/text_output.h"
+#include "frame/reset_run.h"
+#include "frame/start_up.h"
+
+namespace {
+
+// Keeps the visual page at the first wait for a key, then ends the input.
+class FirstWait : public KeySource {
+ public:
+  Take take(bool wait, KeyEvent&) override {
+    if (!wait) return Take::none;
+    if (!page_) page_ = std::make_unique<std::vector<Rgb>>(visual_page_rgb(display_state()));
+    return Take::end_of_input;
+  }
+  void discard_waiting() override {}
+  std::unique_ptr<std::vector<Rgb>> page_;
+};
+
+}  // namespace
+
+RgbPicture draw_main_screen_page() {
+  FirstWait keyboard;
+  Devices run_devices = default_devices();
+  run_devices.keyboard = &keyboard;
+  run_program(run_devices, run_calculator);
+  if (!keyboard.page_) return {};
+  return {screen_width, screen_height, std::move(*keyboard.page_)};
+}
+
+MonogramShape draw_monogram_shape() {
+  MonogramShape shape(page_size, MonogramPart::outside);
+  reset_run(default_devices());
+  set_screen_mode(9, 1, 1);
+  for (const MonogramRing& ring : monogram_rings) {
+    clear_screen();
+    set_first_point(static_cast<std::int16_t>(ring.x), static_cast<std::int16_t>(ring.y));
+    draw_circle(static_cast<float>(ring.radius), 15);
+    const Page& page = display_state().pages[1];
+    for (std::size_t row = 0; row < screen_height; ++row) {
+      const std::size_t start = row * screen_width;
+      std::size_t left = screen_width;
+      std::size_t right = 0;
+      for (std::size_t x = 0; x < screen_width; ++x) {
+        if (page[start + x] == 0) continue;
+        left = std::min(left, x);
+        right = x;
+        shape[start + x] = MonogramPart::on_a_ring;
+      }
+      for (std::size_t x = left; x < right; ++x)
+        if (shape[start + x] == MonogramPart::outside)
+          shape[start + x] = MonogramPart::inside_a_ring;
+    }
+  }
+  return shape;
+}
