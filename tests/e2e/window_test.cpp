@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -255,8 +256,14 @@ TEST_F(WindowTest, TheWindowShowsTheMonogramIconAndCarriesTheDesktopEntrysClass)
   ChildProcess vez({VEZ_BINARY, "--window"}, options);
   const std::string window = window_of_vez();
   ASSERT_FALSE(window.empty());
+  // The desktop matches the window with its launcher by the entry's StartupWMClass.
+  std::ifstream entry(std::string(VEZ_SOURCE_DIR) + "/data/io.github.vezcalc.vez.desktop");
+  std::string window_class;
+  for (std::string line; std::getline(entry, line);)
+    if (line.starts_with("StartupWMClass=")) window_class = line.substr(line.find('=') + 1);
+  EXPECT_EQ(window_class, "io.github.vezcalc.vez");
   EXPECT_EQ(x_tool({"xprop", "-id", window, "-notype", "WM_CLASS"}),
-            "WM_CLASS = \"io.github.vezcalc.vez\", \"io.github.vezcalc.vez\"\n");
+            "WM_CLASS = \"" + window_class + "\", \"" + window_class + "\"\n");
 
   // The icon as the taskbar reads it: width, height, then one ARGB value a pixel.
   std::istringstream icon(x_tool(
