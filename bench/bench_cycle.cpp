@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/devices.h"
+#include "base/run_state.h"
 #include "base/key_source.h"
 #include "base/presenter.h"
 #include "base/standard_output.h"

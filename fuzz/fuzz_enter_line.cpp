@@ -13,10 +13,11 @@
 #include "base/display_state.h"
 #include "base/key_source.h"
 #include "base/run_end.h"
+#include "base/run_state.h"
 #include "display/display_record.h"
 #include "display/font.h"
 #include "display/text_output.h"
-#include "entry/edit_line_probe.h"
+#include "entry/line_editor.h"
 #include "entry/line_entry.h"
 #include "frame/reset_run.h"
 
@@ -45,20 +46,23 @@ bool cell_shows(int row, int column, unsigned char code, int inverted_from) {
 }
 
 void check_edit_line() {
-  EditLineView view;
-  if (!edit_line_in_progress(view)) return;
-  require(view.text.size() <= 255, "text longer than 255");
-  require(view.cursor <= view.text.size(), "cursor beyond the text");
+  const LineEditor* editor = run().line_in_progress;
+  if (editor == nullptr) return;
+  const Text& text = editor->text();
+  require(text.size() <= 255, "text longer than 255");
+  require(editor->cursor() <= text.size(), "cursor beyond the text");
   const DisplayState& state = display_state();
-  const CursorPosition cursor = view.screen->cell_of(view.cursor);
+  const CursorPosition cursor = editor->screen().cell_of(editor->cursor());
   require(state.cursor_row == cursor.row && state.cursor_column == cursor.column,
           "text cursor away from the edit cursor");
   require(cursor.column >= 1 && cursor.column <= text_columns, "cursor outside columns 1 to 80");
   require(cursor.row >= 1 && cursor.row <= state.window_bottom, "cursor outside the window");
-  for (std::size_t position = 0; position < view.text.size(); ++position) {
-    const CursorPosition cell = view.screen->cell_of(position);
-    const int inverted_from = position != view.cursor ? cell_height : view.insert ? 7 : 0;
-    require(cell_shows(cell.row, cell.column, static_cast<unsigned char>(view.text[position]),
+  for (std::size_t position = 0; position < text.size(); ++position) {
+    const CursorPosition cell = editor->screen().cell_of(position);
+    const int inverted_from = position != editor->cursor() ? cell_height
+                              : editor->insert_mode()      ? 7
+                                                           : 0;
+    require(cell_shows(cell.row, cell.column, static_cast<unsigned char>(text[position]),
                        inverted_from),
             "a character of the text is not shown");
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/devices.h"
+#include "base/run_state.h"
 #include "frame/reset_run.h"
 #include "numbers/number_text.h"
 #include "numbers/numeric_reading.h"

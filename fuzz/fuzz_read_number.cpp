@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/devices.h"
+#include "base/run_state.h"
 #include "base/error_code.h"
 #include "base/run_end.h"
 #include "frame/reset_run.h"

@@ -34,8 +34,3 @@ Devices default_devices() {
   static RedirectedSystem system;
   return {&presenter, &keyboard, &output, &bell, &system};
 }
-
-Devices& devices() {
-  static Devices current = default_devices();
-  return current;
-}

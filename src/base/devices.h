@@ -1,8 +1,7 @@
 #pragma once
 // The platform devices one run talks to. The process entry plugs in the real ones; tests plug in
-// an off-screen display and a scripted keyboard. Every pointer is always valid: the defaults are
-// an off-screen display, a keyboard whose input has ended, a discarding standard output, a
-// silent bell and a system whose handles are redirected.
+// an off-screen display and a scripted keyboard. The run's record holds them (devices() in
+// base/run_state.h).
 class Presenter;
 class KeySource;
 class StandardOutput;
@@ -17,5 +16,4 @@ struct Devices {
   SystemServices* system;
 };
 
-Devices& devices();
 Devices default_devices();

@@ -3,7 +3,6 @@
 #include <execinfo.h>
 
 #include <array>
-#include <cstdio>
 
 // The linker brackets the calculator's code section with these; weak so that a program
 // without calculator code still links.
@@ -29,10 +28,4 @@ FailingLocation find_failing_location() {
     if (const auto location = calculator_location(frames[static_cast<std::size_t>(i)]))
       return *location;
   return {calculator_segment, 0};
-}
-
-std::string format_location(FailingLocation location) {
-  std::array<char, 10> text{};
-  std::snprintf(text.data(), text.size(), "%04X:%04X", location.segment, location.offset);
-  return text.data();
 }

@@ -14,11 +14,14 @@ class KeySource {
     none,          // nothing waits (only without the wait flag)
     end_of_input,  // redirected standard input is exhausted
     quit,          // the user closed the window, or SIGTERM or SIGHUP arrived
+    read_error,    // reading standard input failed; read_errno says why
   };
   virtual ~KeySource() = default;
   virtual Take take(bool wait, KeyEvent& event) = 0;
   // Drops every key waiting in the type-ahead queue.
   virtual void discard_waiting() = 0;
+  // The errno of the read that gave read_error. The key read decides what it means.
+  virtual int read_errno() const { return 0; }
 };
 
 // A scripted keyboard for tests: the events in order, then the end of input.

@@ -2,14 +2,13 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <string_view>
 
 #include "base/error_code.h"
 #include "base/failing_location.h"
-#include "base/message_catalogue.h"
 #include "base/run_state.h"
 #include "desktop/signal_notes.h"
+#include "frame/full_report.h"
 
 namespace {
 
@@ -21,30 +20,15 @@ void on_terminate(int) {
   post_signal_note(SignalNote::terminate);
 }
 
-// Appends to a fixed buffer: nothing here may allocate.
-class ReportBuffer {
- public:
-  void add(std::string_view text) {
-    for (const char c : text)
-      if (length_ < bytes_.size()) bytes_[length_++] = c;
+// Plain write calls: nothing here may allocate or take a lock.
+void write_out(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
   }
-  void add_hex(std::uint16_t value) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    for (int shift = 12; shift >= 0; shift -= 4) add(digits.substr((value >> shift) & 0xF, 1));
-  }
-  void write_out() const {
-    std::size_t done = 0;
-    while (done < length_) {
-      const ssize_t n = write(STDOUT_FILENO, bytes_.data() + done, length_ - done);
-      if (n <= 0) return;
-      done += static_cast<std::size_t>(n);
-    }
-  }
-
- private:
-  std::array<char, 160> bytes_{};
-  std::size_t length_ = 0;
-};
+}
 
 // An arithmetic fault cannot be returned from: the faulting instruction would run again. The
 // handler writes the full report of its error with the faulting instruction as the location
@@ -58,18 +42,7 @@ void on_arithmetic_fault(int, siginfo_t* info, void*) {
   if (info->si_code == FPE_FLTOVF || info->si_code == FPE_FLTINV) code = error::overflow;
   if (run_state().error_code == 0) {
     const FailingLocation location = in_calculator.value_or(FailingLocation{calculator_segment, 0});
-    ReportBuffer report;
-    report.add("\r\n");
-    report.add(message_text(static_cast<std::uint16_t>(0x1000 + code)));
-    report.add(message_text(message::in));
-    report.add(message_text(message::module));
-    report.add(module_name);
-    report.add(message_text(message::at_address));
-    report.add_hex(location.segment);
-    report.add(":");
-    report.add_hex(location.offset);
-    report.add("\r\n");
-    report.write_out();
+    write_out(FullReport(code, location).text());
   }
   _exit(0);
 }

@@ -4,9 +4,6 @@
 
 #include <cerrno>
 
-#include "base/device_error.h"
-#include "base/error_code.h"
-#include "base/run_end.h"
 #include "desktop/input_wait.h"
 
 KeySource::Take StdinKeySource::take(bool wait, KeyEvent& event) {
@@ -27,7 +24,8 @@ KeySource::Take StdinKeySource::take(bool wait, KeyEvent& event) {
     } else if (n == 0) {
       at_end_ = true;
     } else if (errno != EINTR && errno != EAGAIN) {
-      raise_fatal_error(device_error_for_errno(errno));
+      read_errno_ = errno;
+      return Take::read_error;
     }
   }
 }

@@ -1,18 +1,16 @@
 #include "display/function_key_line.h"
 
+#include "base/run_state.h"
 #include "display/text_output.h"
 
 namespace {
 
 constexpr int bottom_row = 25;
 
-// Switched by Ctrl+T at any entry; it outlives every single entry.
-bool line_on = false;
-
 }  // namespace
 
 bool function_key_line_is_on() {
-  return line_on;
+  return run().function_key_line_on;
 }
 
 void draw_function_key_line() {
@@ -25,19 +23,15 @@ void draw_function_key_line() {
 }
 
 void switch_function_key_line_off() {
-  line_on = false;
+  run().function_key_line_on = false;
   blank_row(bottom_row);
 }
 
 void switch_function_key_line_over() {
-  if (line_on) {
+  if (run().function_key_line_on) {
     switch_function_key_line_off();
   } else {
-    line_on = true;
+    run().function_key_line_on = true;
     draw_function_key_line();
   }
-}
-
-void reset_function_key_line() {
-  line_on = false;
 }

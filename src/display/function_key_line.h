@@ -5,4 +5,3 @@ bool function_key_line_is_on();
 void draw_function_key_line();         // row 25 in the current foreground
 void switch_function_key_line_off();   // blanks row 25; the end of the run calls it
 void switch_function_key_line_over();  // on when it was off, off when it was on
-void reset_function_key_line();        // flag off, as at the start of a run

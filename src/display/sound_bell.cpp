@@ -2,6 +2,7 @@
 
 #include "base/bell.h"
 #include "base/devices.h"
+#include "base/run_state.h"
 #include "display/console_output.h"
 
 void sound_bell() {

@@ -1,16 +1,14 @@
 #include "entry/key_read.h"
 
-#include "base/devices.h"
+#include "base/device_error.h"
 #include "base/error_code.h"
 #include "base/key_source.h"
 #include "base/run_end.h"
+#include "base/run_state.h"
 #include "display/console_output.h"
 #include "display/present_display.h"
 
 namespace {
-
-// The event a look has already taken from the queue; the next read returns it first.
-std::optional<KeyEvent> look_ahead;
 
 // One take from the queue. An exhausted input only counts when a key is waited for: a look
 // finds nothing, and the next waiting read raises the error.
@@ -26,6 +24,8 @@ std::optional<KeyEvent> take_from_queue(bool wait) {
       return std::nullopt;
     case KeySource::Take::quit:
       end_run();
+    case KeySource::Take::read_error:
+      raise_fatal_error(device_error_for_errno(devices().keyboard->read_errno()));
   }
   return std::nullopt;
 }
@@ -33,6 +33,7 @@ std::optional<KeyEvent> take_from_queue(bool wait) {
 }  // namespace
 
 std::optional<KeyEvent> read_key(bool wait) {
+  std::optional<KeyEvent>& look_ahead = run().look_ahead;
   if (look_ahead) {
     const KeyEvent event = *look_ahead;
     look_ahead.reset();
@@ -47,15 +48,12 @@ std::optional<KeyEvent> read_key(bool wait) {
 }
 
 bool key_waiting() {
+  std::optional<KeyEvent>& look_ahead = run().look_ahead;
   if (!look_ahead) look_ahead = take_from_queue(false);
   return look_ahead.has_value();
 }
 
 void discard_waiting_keys() {
-  look_ahead.reset();
+  run().look_ahead.reset();
   devices().keyboard->discard_waiting();
-}
-
-void reset_key_read() {
-  look_ahead.reset();
 }

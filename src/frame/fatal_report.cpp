@@ -8,6 +8,7 @@
 #include "display/console_output.h"
 #include "entry/key_read.h"
 #include "entry/line_entry.h"
+#include "frame/full_report.h"
 #include "frame/report_channel.h"
 #include "frame/run_teardown.h"
 
@@ -36,16 +37,10 @@ void report_fatal_error(ErrorCode code, FailingLocation location) {
   std::feclearexcept(FE_ALL_EXCEPT);
   std::fesetround(FE_TONEAREST);
 
-  write_report(line_end);
   if (error_class(code) == 0) {
-    write_report(message_text(static_cast<std::uint16_t>(0x1000 + code)));
-    write_report(message_text(message::in));
-    write_report(message_text(message::module));
-    write_report(module_name);
-    write_report(message_text(message::at_address));
-    write_report(format_location(location));
-    write_report(line_end);
+    write_report(FullReport(code, location).text());
   } else {
+    write_report(line_end);
     write_report(message_text(code));
   }
   end_run();

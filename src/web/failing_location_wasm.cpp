@@ -5,8 +5,6 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -75,10 +73,4 @@ FailingLocation find_failing_location() {
     stack.remove_prefix(std::min(end + 1, stack.size()));
   }
   return {calculator_segment, 0};
-}
-
-std::string format_location(FailingLocation location) {
-  std::array<char, 10> text{};
-  std::snprintf(text.data(), text.size(), "%04X:%04X", location.segment, location.offset);
-  return text.data();
 }

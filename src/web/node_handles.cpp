@@ -5,10 +5,6 @@
 #include <cerrno>
 #include <utility>
 
-#include "base/device_error.h"
-#include "base/error_code.h"
-#include "base/run_end.h"
-
 namespace {
 
 constexpr std::size_t output_limit = 64 * 1024;
@@ -64,7 +60,8 @@ KeySource::Take NodeStandardInput::take(bool, KeyEvent& event) {
     } else if (n == 0) {
       at_end_ = true;
     } else if (-n != EINTR && -n != EAGAIN) {
-      raise_fatal_error(static_cast<ErrorCode>(device_error_for_errno(-n)));
+      read_errno_ = -n;
+      return Take::read_error;
     }
   }
 }

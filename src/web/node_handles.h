@@ -13,12 +13,14 @@ class NodeStandardInput : public KeySource {
   Take take(bool wait, KeyEvent& event) override;
   // A file is no type-ahead: its bytes are kept.
   void discard_waiting() override {}
+  int read_errno() const override { return read_errno_; }
 
  private:
   std::array<unsigned char, 4096> buffer_{};
   std::size_t next_ = 0;
   std::size_t end_ = 0;
   bool at_end_ = false;
+  int read_errno_ = 0;
 };
 
 class NodeStandardOutput : public StandardOutput {

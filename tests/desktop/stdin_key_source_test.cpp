@@ -4,12 +4,15 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string_view>
 #include <thread>
 
 #include "base/error_code.h"
+#include "base/run_state.h"
 #include "desktop/posix_system.h"
 #include "desktop/signal_notes.h"
+#include "entry/key_read.h"
 #include "test_devices.h"
 
 namespace {
@@ -126,9 +129,14 @@ TEST_F(StdinKeySourceTest, SignalsWakeAWaitingRead) {
   system.restore_fault_entries();
 }
 
+// The source only says that the read failed and why; the key read ends the run with the
+// errno's device error.
 TEST_F(StdinKeySourceTest, AReadErrorEndsTheRunWithItsDeviceError) {
   const StandardInputFrom redirected(open("/", O_RDONLY | O_DIRECTORY));  // read: EISDIR
-  const RunEnded ended = expect_run_end([&] { take(true); });
+  EXPECT_EQ(take(true), KeySource::Take::read_error);
+  EXPECT_EQ(keys.read_errno(), EISDIR);
+  devices().keyboard = &keys;
+  const RunEnded ended = expect_run_end([&] { read_key(true); });
   EXPECT_EQ(ended.error_code, error::device_io_error);
   EXPECT_NE(test.output.bytes_written.find("Device I/O error"), std::string::npos);
 }

@@ -69,7 +69,8 @@ TEST_F(PresenterTest, RestoringTheStartScreenKeepsTheLastPicture) {
   EXPECT_EQ(state().palette, before->palette);
   EXPECT_EQ(state().visual_page, 1);
 
-  reset_display();
+  // A new run starts from the start screen with blank pages.
+  reset_run(test.devices());
   EXPECT_EQ(count_pixels(0, 0) + count_pixels(1, 0), 2 * page_size);
   EXPECT_EQ(state().foreground, 7);
   expect_cursor(1, 1);

@@ -131,11 +131,11 @@ TEST_F(KeyReadTest, DiscardEmptiesSlotAndQueue) {
   EXPECT_FALSE(key_waiting());
 }
 
-TEST_F(KeyReadTest, ResetEmptiesTheSlot) {
+TEST_F(KeyReadTest, ANewRunEmptiesTheSlot) {
   test.keyboard.press(key_a);
   test.keyboard.press(key_b);
   ASSERT_TRUE(key_waiting());
-  reset_key_read();
+  reset_run(test.devices());
   EXPECT_EQ(read_key(false), key_b);
 }
 

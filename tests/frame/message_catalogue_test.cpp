@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "base/device_error.h"
-#include "base/failing_location.h"
+#include "base/location_text.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ TEST(DeviceErrorMap, ErrnoToNumberedError) {
 }
 
 TEST(FailingLocation, NineCharactersUpperCaseHexWithLeadingZeros) {
-  EXPECT_EQ(format_location({0x1000, 0x00AF}), "1000:00AF");
-  EXPECT_EQ(format_location({0x0000, 0x0000}), "0000:0000");
-  EXPECT_EQ(format_location({0xABCD, 0xEF01}), "ABCD:EF01");
+  EXPECT_EQ(format_location({0x1000, 0x00AF}).text(), "1000:00AF");
+  EXPECT_EQ(format_location({0x0000, 0x0000}).text(), "0000:0000");
+  EXPECT_EQ(format_location({0xABCD, 0xEF01}).text(), "ABCD:EF01");
 }
 
 }  // namespace
