@@ -33,6 +33,15 @@ for file in bin/vez share/applications/$id.desktop share/metainfo/$id.metainfo.x
   [ -f "$root/$file" ] || fail "/usr/$file is not installed"
 done
 [ -x "$root/bin/vez" ] || fail "/usr/bin/vez is not executable"
+for size in 16 24 32 48 64 128 256; do
+  icon=$root/share/icons/hicolor/${size}x$size/apps/$id.png
+  if [ ! -f "$icon" ]; then
+    fail "no ${size}x$size icon"
+  # A PNG file's width and height are the big-endian words at bytes 16 and 20.
+  elif [ "$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ')" != " 0 0 $((size >> 8)) $((size & 255)) 0 0 $((size >> 8)) $((size & 255))" ]; then
+    fail "the ${size}x$size icon is not a ${size}x$size PNG image"
+  fi
+done
 stray=$(find "$stage/root" -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$stray" ] || fail "installed outside the prefix: $stray"
 

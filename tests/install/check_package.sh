@@ -38,7 +38,8 @@ grep -q 'libpng' <<<"$depends" && fail "Depends names libpng, which vez does not
 files=$(dpkg-deb -c "$package" | awk '{print $6}')
 for file in ./usr/bin/vez ./usr/share/man/man1/vez.1.gz ./usr/share/doc/vez/copyright \
     ./usr/share/doc/vez/changelog.gz ./usr/share/applications/io.github.vezcalc.vez.desktop \
-    ./usr/share/metainfo/io.github.vezcalc.vez.metainfo.xml; do
+    ./usr/share/metainfo/io.github.vezcalc.vez.metainfo.xml \
+    ./usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/io.github.vezcalc.vez.png; do
   grep -qxF "$file" <<<"$files" || fail "the package has no $file"
 done
 dpkg-deb -x "$package" "$stage/root"
