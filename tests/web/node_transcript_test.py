@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""The program built for node against the desktop program: the same redirected standard input
+gives the same transcript, byte for byte, and the same exit status. The failing location of a
+report is the one thing that differs between the two builds; within the node build it is the
+same in every run and tells the calculator's call sites apart as the desktop program does."""
+import argparse
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+NATIVE = None  # the desktop program (build/vez)
+NODE = None  # [node, options..., program.js]
+LIMIT_SECONDS = 120  # a run still going by then has hung
+
+LOCATION = re.compile(rb"at address ([0-9A-F]{4}:[0-9A-F]{4})\r\n$")
+PROMPT = " TRANSMIT FREQUENCY IN kHz? "
+
+
+def run(command, stdin_bytes=None, stdin_file=None, stdout=subprocess.PIPE):
+    """Runs one program on the input; returns (exit status, standard output, standard error)."""
+    if stdin_file is not None:
+        # Opened as the shell would, so that a directory can be standard input too.
+        source = os.open(stdin_file, os.O_RDONLY)
+        try:
+            done = subprocess.run(command, stdin=source, stdout=stdout,
+                                  stderr=subprocess.PIPE, timeout=LIMIT_SECONDS)
+        finally:
+            os.close(source)
+    else:
+        done = subprocess.run(command, input=stdin_bytes, stdout=stdout,
+                              stderr=subprocess.PIPE, timeout=LIMIT_SECONDS)
+    return done.returncode, done.stdout or b"", done.stderr
+
+
+def location_of(transcript):
+    match = LOCATION.search(transcript)
+    return match.group(1) if match else None
+
+
+def without_location(transcript):
+    return LOCATION.sub(b"at address ????:????\r\n", transcript)
+
+
+def random_input(seed, with_break_byte):
+    generator = random.Random(seed)
+    allowed = [b for b in range(256) if with_break_byte or b != 3]
+    return bytes(generator.choice(allowed) for _ in range(64 * 1024))
+
+
+# Scripted runs: numbers, reports, breaks, the end of input, hostile bytes.
+RUNS = {
+    "a normal run": b"15300\r h\r q\r ",
+    "an empty entry and a number below 1": b"\r0.5\r q\r ",
+    "end of input at the prompt": b"",
+    "end of input in the middle of a number": b"153",
+    "end of input at the result's pause": b"15300\r",
+    "end of input at the help screen's pause": b"H\r",
+    "end of input at the farewell pause": b"q\r",
+    "byte 3 at an empty prompt": b"\x03",
+    "byte 3 after typing": b"42\x03",
+    "byte 3 at the result's pause": b"15300\r\x03",
+    "byte 3 at the help screen's pause": b"h\r\x03",
+    "byte 3 at the farewell pause": b"q\r\x03",
+    "an overflow": b"1E39\r",
+    "a negative overflow": b"-1E39\r",
+    "a type mismatch": b"40000%\r",
+    "the line editor's keys": b"12\x1b7750\x08\x080\x09\r \x05q\r ",
+    "NUL bytes among the keys": b"1\x005300\r\x00q\r\x00",
+    "NUL bytes only": b"\x00" * 4096,
+    "a mebibyte without a carriage return": b"7" * (1 << 20),
+}
+for seed in range(1, 5):
+    RUNS[f"random bytes, seed {seed}"] = random_input(seed, True)
+    RUNS[f"random bytes without byte 3, seed {seed}"] = random_input(seed, False)
+
+
+class NodeTranscriptTest(unittest.TestCase):
+    def compare(self, what, **stdin):
+        native = run([NATIVE], **stdin)
+        node = run(NODE, **stdin)
+        self.assertEqual(node[2], b"", f"{what}: node's standard error")
+        self.assertEqual(node[0], native[0], f"{what}: exit status")
+        self.assertEqual(without_location(node[1]), without_location(native[1]), what)
+        # A report in one build is a report in the other.
+        self.assertEqual(location_of(node[1]) is None, location_of(native[1]) is None, what)
+        return native[1], node[1]
+
+    def test_every_scripted_run_gives_the_same_transcript(self):
+        for what, stdin_bytes in RUNS.items():
+            with self.subTest(what):
+                self.compare(what, stdin_bytes=stdin_bytes)
+
+    def test_input_from_a_file_and_a_directory_as_input(self):
+        with tempfile.NamedTemporaryFile(suffix=".input") as script:
+            script.write(RUNS["a normal run"])
+            script.flush()
+            self.compare("input from a file", stdin_file=script.name)
+        _, transcript = self.compare("a directory as standard input", stdin_file="/")
+        self.assertIn(PROMPT.encode() + b"\r\nDevice I/O error in module", transcript)
+
+    def test_an_output_that_cannot_be_written_still_ends_the_run_in_order(self):
+        with open("/dev/full", "wb") as full:
+            native = run([NATIVE], stdin_bytes=RUNS["a normal run"], stdout=full)
+            node = run(NODE, stdin_bytes=RUNS["a normal run"], stdout=full)
+        self.assertEqual((node[0], node[2]), (native[0], native[2]))
+        self.assertEqual(node[0], 0)
+
+    def test_the_failing_location_is_the_same_in_every_run(self):
+        for what in ["an overflow", "a type mismatch", "end of input at the result's pause"]:
+            with self.subTest(what):
+                first = run(NODE, stdin_bytes=RUNS[what])[1]
+                second = run(NODE, stdin_bytes=RUNS[what])[1]
+                self.assertIsNotNone(location_of(first), what)
+                self.assertEqual(first, second, what)
+
+    def test_the_failing_location_tells_the_call_sites_apart_as_the_desktop_does(self):
+        # Runs that fail at the same call site in the desktop program share their location in
+        # the node build too, and runs that fail at different call sites do not.
+        reports = [what for what in RUNS if what.startswith(("end of input", "an overflow",
+                                                             "a negative", "a type", "NUL"))]
+        reports += ["a mebibyte without a carriage return"]
+        native = {what: location_of(run([NATIVE], stdin_bytes=RUNS[what])[1]) for what in reports}
+        node = {what: location_of(run(NODE, stdin_bytes=RUNS[what])[1]) for what in reports}
+        self.assertGreaterEqual(len(set(native.values())), 6, native)
+        for first in reports:
+            for second in reports:
+                self.assertEqual(node[first] == node[second], native[first] == native[second],
+                                 f"{first} / {second}: desktop {native[first]} {native[second]},"
+                                 f" node {node[first]} {node[second]}")
+
+
+def main():
+    global NATIVE, NODE
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--native", required=True, help="the desktop program, build/vez")
+    parser.add_argument("--node", required=True, help="node")
+    parser.add_argument("--program", required=True, help="the node build's .js")
+    arguments, rest = parser.parse_known_args()
+    if not os.access(arguments.native, os.X_OK):
+        sys.exit(f"{arguments.native} not found: build the default preset first")
+    NATIVE = arguments.native
+    # node 18 and later look for the .wasm with fetch() unless told not to.
+    NODE = [arguments.node, "--no-experimental-fetch", arguments.program]
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
