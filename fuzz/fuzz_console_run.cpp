@@ -58,6 +58,12 @@ class WindowKeys : public KeySource {
   std::deque<KeyEvent> queue;
 };
 
+// Pages in memory that stand for the window the user looks at.
+class WindowStandIn : public OffscreenPresenter {
+ public:
+  bool shows_page() override { return true; }
+};
+
 // At the console only reports reach standard output; a long run writes little.
 class CapturedOutput : public StandardOutput {
  public:
@@ -97,7 +103,7 @@ void check_output(ErrorCode code, const std::string& output) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  OffscreenPresenter presenter;
+  WindowStandIn presenter;
   WindowKeys keys(data, size);
   CapturedOutput output;
   SilentBell bell;

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   UnusedOutput unused_output;
   StandardOutput& output =
       window_is_console ? static_cast<StandardOutput&>(unused_output) : standard_output;
-  SdlBell bell(output, system.is_console(1));
+  // Headless, the transcript already carries each bell's BEL to a terminal.
+  SdlBell bell(output, system.is_console(1) && system.is_console(0));
   if (!system.is_console(0)) {
     OffscreenPresenter presenter;
     StdinKeySource keyboard;

@@ -11,6 +11,9 @@ class Presenter {
   virtual void present(const DisplayState& state) = 0;
   // Back to the start text screen at the end of the run: the window closes.
   virtual void restore_start_display() = 0;
+  // Whether a person sees the page this way (a window, a web page); off-screen pages are seen
+  // by no one.
+  virtual bool shows_page() = 0;
 };
 
 // Pages exist in memory only; mode 9 can always be had. Serves tests and headless runs.
@@ -19,6 +22,7 @@ class OffscreenPresenter : public Presenter {
   bool provides_mode_9() override { return true; }
   void present(const DisplayState&) override { ++presented_frames; }
   void restore_start_display() override { ++restored; }
+  bool shows_page() override { return false; }
   int presented_frames = 0;
   int restored = 0;
 };

@@ -22,6 +22,7 @@ struct RunState {
   ErrorCode error_code = 0;        // 0 until a fatal error or a break ends the run
   bool input_redirected = false;   // standard input is not the console
   bool output_redirected = false;  // standard output is not the console
+  bool transcript_on = false;      // the screen's text also goes to standard output
   bool display_used = false;       // a display operation has run since start-up
   bool break_checking_saved = false;
   bool fault_entries_taken = false;

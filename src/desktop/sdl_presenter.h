@@ -10,6 +10,7 @@ class SdlPresenter : public Presenter {
   bool provides_mode_9() override;
   void present(const DisplayState& state) override { window_.show(state); }
   void restore_start_display() override { window_.close(); }
+  bool shows_page() override { return true; }
 
  private:
   SdlWindow& window_;

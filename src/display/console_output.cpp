@@ -26,5 +26,5 @@ void flush_standard_output() {
 }
 
 void write_transcript(std::string_view bytes) {
-  if (run_state().output_redirected) write_standard_output(bytes);
+  if (run_state().transcript_on) write_standard_output(bytes);
 }

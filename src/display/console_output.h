@@ -7,6 +7,7 @@
 void write_standard_output(std::string_view bytes);
 void flush_standard_output();
 
-// The transcript: what text output writes when standard output is redirected (glyph bytes,
-// CR LF for line ends, byte 7 for a bell). Does nothing when standard output is the console.
+// The transcript: what text output writes when standard output does not show the page (glyph
+// bytes, CR LF for line ends, byte 7 for a bell). Does nothing when standard output is the
+// terminal of a window that shows the page; reset_run makes the choice.
 void write_transcript(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "frame/reset_run.h"
 
+#include "base/presenter.h"
 #include "base/run_end.h"
 #include "base/run_state.h"
 #include "base/system_services.h"
@@ -13,4 +14,8 @@ void reset_run(const Devices& run_devices) {
   RunState& state = run_state();
   state.output_redirected = !run_devices.system->is_console(1);
   state.input_redirected = !run_devices.system->is_console(0);
+  // The one place that chooses the transcript: the screen's text goes to standard output as
+  // lines wherever that output does not show the page itself, because it is no terminal or
+  // because no one sees the page (a headless run at a terminal).
+  state.transcript_on = state.output_redirected || !run_devices.presenter->shows_page();
 }

@@ -12,6 +12,7 @@ class PagePresenter : public Presenter {
   void present(const DisplayState& state) override;
   // The start text screen, blank, once the run is over.
   void restore_start_display() override;
+  bool shows_page() override { return true; }
 
  private:
   std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(page_size);  // RGBA bytes

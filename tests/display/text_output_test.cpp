@@ -299,15 +299,42 @@ TEST_F(TextOutputTest, OtherCodesBelowThirtyTwoAreGlyphs) {
   EXPECT_EQ(transcript(), std::string("\x00\x01\x08\x1B", 4));
 }
 
-TEST_F(TextOutputTest, TranscriptIsWrittenOnlyWhenOutputIsRedirected) {
-  test.system.output_console = true;
-  restart_run();
-  set_screen_mode(9, 1, 1);
-  print_item(std::string(80, 'q'));
-  write_text("\t\a\r\n");
-  end_line();
-  EXPECT_EQ(transcript(), "");
-  EXPECT_EQ(test.bell.rings, 1);
+// Pages in memory that stand for a window a person looks at.
+class WindowStandIn : public OffscreenPresenter {
+ public:
+  bool shows_page() override { return true; }
+};
+
+// The transcript goes to standard output unless that is the terminal of a person who sees
+// the page in a window.
+TEST_F(TextOutputTest, TranscriptIsWrittenWhereStandardOutputDoesNotShowThePage) {
+  const struct {
+    const char* run;
+    bool output_console;
+    bool page_seen;
+    bool transcript;
+  } cases[] = {
+      {"a window, standard output at its terminal", true, true, false},
+      {"a window, standard output redirected", false, true, true},
+      {"headless, standard output at a terminal", true, false, true},
+      {"headless, standard output redirected", false, false, true},
+  };
+  for (const auto& c : cases) {
+    WindowStandIn window;
+    Devices run_devices = test.devices();
+    if (c.page_seen) run_devices.presenter = &window;
+    test.system.output_console = c.output_console;
+    test.output.bytes_written.clear();
+    test.bell.rings = 0;
+    reset_run(run_devices);
+    set_screen_mode(9, 1, 1);
+    print_item(std::string(80, 'q'));
+    write_text("\t\a\r\n");
+    end_line();
+    EXPECT_EQ(transcript(), c.transcript ? std::string(80, 'q') + "\r\n        \a\r\n\r\n\r\n" : "")
+        << c.run;
+    EXPECT_EQ(test.bell.rings, 1) << c.run;
+  }
 }
 
 TEST_F(TextOutputTest, CellOperationsNeverWriteTheTranscript) {

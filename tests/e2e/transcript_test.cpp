@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 
@@ -121,6 +122,36 @@ TEST(TranscriptTest, TheFailingLocationIsTheSameInEveryRun) {
   const ChildEnd second = run_vez("1E39\r");
   ASSERT_EQ(reported_message(first.output), "Overflow");
   EXPECT_EQ(first.output, second.output);
+}
+
+// Headless, the page is seen nowhere: a terminal on standard output shows the transcript, and
+// the report in its place after it.
+TEST(TranscriptTest, AHeadlessRunAtATerminalShowsItsTranscriptThere) {
+  const struct {
+    const char* input;
+    std::vector<const char*> shown;
+  } cases[] = {
+      {"15300\r \rq\r \r",
+       {" TRANSMIT FREQUENCY IN kHz? 15300\n", " 30.58824 feet in length.\n",
+        " <<press any key to continue>>? \n", " TRANSMIT FREQUENCY IN kHz? \n",
+        " TRANSMIT FREQUENCY IN kHz? q\n", "Press Any Key To Continue? \n"}},
+      {"1E39\r", {" TRANSMIT FREQUENCY IN kHz? 1E39\n\nOverflow in module VEZ      at address "}},
+  };
+  for (const auto& c : cases) {
+    ChildProcess vez({VEZ_BINARY}, {.output = ChildOptions::Output::terminal});
+    vez.send(c.input);
+    vez.close_input();
+    ChildEnd end = vez.finish(20s);
+    expect_ended_in_order(end);
+    // The terminal itself turns each line feed into CR LF.
+    std::erase(end.output, '\r');
+    std::size_t from = 0;
+    for (const char* line : c.shown) {
+      const std::size_t at = end.output.find(line, from);
+      EXPECT_NE(at, std::string::npos) << line << "\nafter " << from << " in:\n" << end.output;
+      from = at == std::string::npos ? from : at + 1;
+    }
+  }
 }
 
 // Each process of the same build names the same location for a call site, and each call site

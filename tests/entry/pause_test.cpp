@@ -67,12 +67,13 @@ TEST_F(PauseTest, TheEndOfRedirectedInputIsError62) {
             error::input_past_end_of_file);
 }
 
-// The break report on the console: "*Break*" on the page at the cursor.
+// The break report on the console of a window: "*Break*" on the page at the cursor.
 class BreakTest : public EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
     run_state().output_redirected = false;
+    run_state().transcript_on = false;
   }
 };
 
@@ -98,6 +99,7 @@ TEST_F(BreakTest, MovesTheCursorToTheEndOfTheTextFirst) {
 
 TEST_F(BreakTest, TheTranscriptHoldsTheTextBeforeTheReport) {
   run_state().output_redirected = true;
+  run_state().transcript_on = true;
   press_all(test.keyboard, keys("12", key::home, key::ctrl_c));
   expect_run_end([] { enter_line(frequency_prompt); });
   EXPECT_EQ(test.output.bytes_written, std::string(frequency_prompt) + "? 12*Break*");
