@@ -126,6 +126,23 @@ TEST_F(SdlBellSoundTest, BellsRungTogetherAreHeardOneByOneEachAFullToneAfterAGap
   EXPECT_EQ(output.written, "");
 }
 
+// The device closes after each tone; a bell after that opens it again, sounds in full and
+// closes it again, as often as the bell rings.
+TEST_F(SdlBellSoundTest, ABellAfterTheDeviceHasClosedSoundsAgainAndClosesAgain) {
+  RecordedOutput output;
+  SdlBell bell(output, true);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    std::remove(path_.c_str());
+    bell.ring();
+    ASSERT_TRUE(await_device_closed()) << "the device stays open after the tone";
+    const std::vector<Beep> beeps = beeps_played();
+    ASSERT_EQ(beeps.size(), 1u);
+    EXPECT_EQ(beeps[0].length, tone_samples);
+  }
+  EXPECT_EQ(output.written, "");
+}
+
 TEST_F(SdlBellSoundTest, ALongBurstOfBellsKeepsAFewSecondsOfBeeps) {
   RecordedOutput output;
   SdlBell bell(output, true);
