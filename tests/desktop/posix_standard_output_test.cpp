@@ -1,0 +1,126 @@
+// Standard output over write(2) calls that take less than they are given: whatever a call takes,
+// the bytes come out whole and in order; a failing call ends the flush with its errno.
+#include "desktop/posix_standard_output.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "base/bell.h"
+#include "base/key_source.h"
+#include "base/presenter.h"
+#include "calculator/calculator.h"
+#include "fake_system.h"
+#include "frame/start_up.h"
+
+namespace {
+
+// What the fake write calls took, and how they behave: each takes at most `take` bytes, every
+// other call is first interrupted, and from `fail_after` bytes on a call fails with `failure`
+// (or takes nothing, with failure 0).
+struct FakeDescriptor {
+  std::string taken;
+  std::size_t take = 1;
+  bool interrupt = false;
+  std::size_t fail_after = std::string::npos;
+  int failure = 0;
+  int calls = 0;
+  int other_descriptors = 0;
+};
+FakeDescriptor fake;
+
+ssize_t fake_write(int fd, const void* bytes, std::size_t count) {
+  if (fd != STDOUT_FILENO) ++fake.other_descriptors;
+  if (fake.interrupt && fake.calls++ % 2 == 0) {
+    errno = EINTR;
+    return -1;
+  }
+  if (fake.taken.size() >= fake.fail_after) {
+    if (fake.failure == 0) return 0;
+    errno = fake.failure;
+    return -1;
+  }
+  const std::size_t n = std::min({count, fake.take, fake.fail_after - fake.taken.size()});
+  fake.taken.append(static_cast<const char*>(bytes), n);
+  return static_cast<ssize_t>(n);
+}
+
+class CollectedOutput : public StandardOutput {
+ public:
+  int write(std::string_view bytes) override {
+    collected.append(bytes);
+    return 0;
+  }
+  int flush() override { return 0; }
+  std::string collected;
+};
+
+// A scripted headless run of many entries, its transcript well past the output's buffer.
+void run_many_entries_through(StandardOutput& output) {
+  std::string keys;
+  for (int entry = 0; entry < 150; ++entry) keys += std::to_string(15000 + entry) + "\r ";
+  keys += "h\r q\r ";
+  OffscreenPresenter presenter;
+  ScriptedKeys keyboard(keys);
+  SilentBell bell;
+  FakeSystem system;  // both handles redirected
+  EXPECT_EQ(run_program({&presenter, &keyboard, &output, &bell, &system}, run_calculator), 0);
+}
+
+TEST(PosixStandardOutputTest, AWholeRunsTranscriptComesOutWholeThroughPartialWrites) {
+  CollectedOutput reference;
+  run_many_entries_through(reference);
+  ASSERT_GT(reference.collected.size(), 64u * 1024);
+  const struct {
+    const char* name;
+    std::size_t take;
+    bool interrupt;
+  } cases[] = {
+      {"one byte a call", 1, false},
+      {"one byte a call, every other call interrupted", 1, true},
+      {"4093 bytes a call", 4093, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake = FakeDescriptor{};
+    fake.take = c.take;
+    fake.interrupt = c.interrupt;
+    {
+      PosixStandardOutput output(fake_write);
+      run_many_entries_through(output);
+    }
+    EXPECT_TRUE(fake.taken == reference.collected)
+        << fake.taken.size() << " bytes taken of " << reference.collected.size();
+    EXPECT_EQ(fake.other_descriptors, 0);
+  }
+}
+
+TEST(PosixStandardOutputTest, AFailingWriteEndsTheFlushWithItsErrno) {
+  const struct {
+    const char* name;
+    int failure;
+    int expected;
+  } cases[] = {
+      {"a full device", ENOSPC, ENOSPC},
+      {"a closed pipe", EPIPE, EPIPE},
+      {"a call that takes nothing", 0, EIO},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake = FakeDescriptor{};
+    fake.fail_after = 5;
+    fake.failure = c.failure;
+    PosixStandardOutput output(fake_write);
+    EXPECT_EQ(output.write("0123456789"), 0);
+    EXPECT_EQ(output.flush(), c.expected);
+    EXPECT_EQ(fake.taken, "01234");
+    // What could not be written is dropped; the next bytes are written afresh.
+    fake.fail_after = std::string::npos;
+    EXPECT_EQ(output.write("ab"), 0);
+    EXPECT_EQ(output.flush(), 0);
+    EXPECT_EQ(fake.taken, "01234ab");
+  }
+}
+
+}  // namespace
