@@ -206,7 +206,7 @@ var vezPage = (function () {
   }
 
   function onPointerDown(event) {
-    if (event.target === fullScreenButton) return;
+    if (fullScreenButton.contains(event.target)) return;
     startSound();
     focusKeyboard();
     if (root.dataset.vez === 'ended') startNewRun();
