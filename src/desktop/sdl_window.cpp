@@ -21,11 +21,9 @@ bool SdlWindow::open() {
 }
 
 bool SdlWindow::create() {
-  SDL_Rect desktop{0, 0, 1280, 960};
-  SDL_GetDisplayUsableBounds(0, &desktop);
-  const Size size = initial_window_size({desktop.w, desktop.h});
-  window_ = SDL_CreateWindow("vez", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                             size.height, SDL_WINDOW_RESIZABLE);
+  const SDL_Rect place = first_window_.creation_rect();
+  window_ = SDL_CreateWindow("vez", place.x, place.y, place.w, place.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) return false;
   show_window_icon(window_);
   // Shown once per display refresh at most; a renderer without vsync will do where none has it.
@@ -66,6 +64,7 @@ void SdlWindow::show_again() {
 }
 
 void SdlWindow::render() {
+  first_window_.settle(window_);
   Size output{0, 0};
   SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
   const Placement picture = picture_placement(output);

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include "base/display_state.h"
+#include "desktop/sdl_first_window.h"
 #include "desktop/window_geometry.h"
 
 class SdlWindow {
@@ -27,6 +28,7 @@ class SdlWindow {
   bool create();
   void render();
 
+  FirstWindow first_window_;
   bool tried_ = false;
   bool has_frame_ = false;
   SDL_Window* window_ = nullptr;

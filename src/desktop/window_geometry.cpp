@@ -18,12 +18,6 @@ int whole_factor(int wanted, int page_extent, int limit) {
 
 }  // namespace
 
-Size initial_window_size(Size desktop) {
-  constexpr Size preferred{1280, 960};
-  if (desktop.width >= preferred.width && desktop.height >= preferred.height) return preferred;
-  return largest_four_by_three(desktop);
-}
-
 Placement picture_placement(Size output) {
   const Size picture = largest_four_by_three(output);
   return {(output.width - picture.width) / 2, (output.height - picture.height) / 2, picture.width,

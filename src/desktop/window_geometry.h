@@ -13,8 +13,6 @@ struct Placement {
   bool operator==(const Placement&) const = default;
 };
 
-// 1280 x 960 where the desktop has room, otherwise the largest 4:3 size that fits.
-Size initial_window_size(Size desktop);
 // The largest 4:3 rectangle inside the output, centred.
 Placement picture_placement(Size output);
 // The page scaled by whole factors to at least the picture's size in each direction: pixels

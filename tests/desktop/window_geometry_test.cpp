@@ -4,18 +4,6 @@
 
 namespace {
 
-TEST(WindowGeometryTest, WindowIs1280By960WhereTheDesktopHasRoomElseTheLargest4By3) {
-  const struct {
-    Size desktop, expected;
-  } cases[] = {
-      {{1920, 1050}, {1280, 960}}, {{1280, 960}, {1280, 960}}, {{1366, 738}, {984, 738}},
-      {{1280, 800}, {1064, 798}},  {{800, 600}, {800, 600}},   {{1024, 2000}, {1024, 768}},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(initial_window_size(c.desktop), c.expected)
-        << c.desktop.width << "x" << c.desktop.height;
-}
-
 TEST(WindowGeometryTest, PictureIsTheLargestCentred4By3WithBlackBars) {
   const struct {
     Size output;

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -26,9 +27,12 @@ std::string first_line(const std::string& text) {
 
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    xvfb_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
-                                           "1280x1024x24", "-nolisten", "tcp"},
+  void SetUp() override { start_x_server("1280x1024x24"); }
+  // The X server keeps what was set on its root window (the X resources) when the client that
+  // set it leaves (-noreset).
+  void start_x_server(const std::string& screen) {
+    xvfb_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", screen,
+                                           "-nolisten", "tcp", "-noreset"},
                   ChildOptions{});
     if (!xvfb_->await_output("\n", 15s)) {
       const ChildEnd end = xvfb_->terminate(5s);
@@ -285,6 +289,144 @@ TEST_F(WindowTest, TheWindowShowsTheMonogramIconAndCarriesTheDesktopEntrysClass)
   EXPECT_GT(count(0xFF000000u | dark_blue), 1000) << "the page's background inside the rings";
   EXPECT_GT(count(0x00000000u), 1000) << "clear around the rings";
 
+  const ChildEnd end = vez.terminate(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+}
+
+// Where a window lies on the screen: its client area, and the window manager's frame around it
+// when it has one.
+struct WindowGeometry {
+  int x = 0, y = 0, width = 0, height = 0;
+  int left = 0, right = 0, top = 0, bottom = 0;
+  bool framed = false;
+};
+
+int number_after(const std::string& text, const std::string& label) {
+  const auto at = text.find(label);
+  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
+}
+
+class PlacedWindowTest : public WindowTest {
+ protected:
+  WindowGeometry geometry_of(const std::string& window) {
+    const std::string info = x_tool({"xwininfo", "-id", window});
+    WindowGeometry g;
+    g.x = number_after(info, "Absolute upper-left X:");
+    g.y = number_after(info, "Absolute upper-left Y:");
+    g.width = number_after(info, "Width:");
+    g.height = number_after(info, "Height:");
+    const std::string extents = x_tool({"xprop", "-id", window, "_NET_FRAME_EXTENTS"});
+    if (const auto equals = extents.find(" = "); equals != std::string::npos) {
+      std::istringstream values(extents.substr(equals + 3));
+      char comma = 0;
+      values >> g.left >> comma >> g.right >> comma >> g.top >> comma >> g.bottom;
+      g.framed = static_cast<bool>(values);
+    }
+    return g;
+  }
+  // Looks until the predicate holds, or gives the last look after ten seconds.
+  template <class Predicate>
+  WindowGeometry geometry_when(const std::string& window, Predicate holds) {
+    WindowGeometry g;
+    for (int tries = 0; tries < 200; ++tries) {
+      g = geometry_of(window);
+      if (holds(g)) break;
+      std::this_thread::sleep_for(50ms);
+    }
+    return g;
+  }
+};
+
+// A small laptop's screen, 1366 x 768, with a window manager that gives windows a title bar.
+class FramedWindowTest : public PlacedWindowTest {
+ protected:
+  void SetUp() override {
+    start_x_server("1366x768x24");
+    if (IsSkipped()) return;
+    window_manager_.emplace(std::vector<std::string>{"openbox"}, x_environment_);
+    // A running window manager names itself on the root window.
+    bool managed = false;
+    for (int tries = 0; tries < 200 && !managed; ++tries) {
+      managed = x_tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
+                std::string::npos;
+      if (!managed) std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_TRUE(managed) << "openbox did not start";
+  }
+  void TearDown() override {
+    if (window_manager_) window_manager_->terminate(5s);
+    WindowTest::TearDown();
+  }
+  std::optional<ChildProcess> window_manager_;
+};
+
+TEST_F(FramedWindowTest, TheFirstWindowWithItsFrameLiesWithinTheScreenAt4By3) {
+  constexpr int screen_width = 1366;
+  constexpr int screen_height = 768;
+  ChildProcess vez({VEZ_BINARY, "--window"}, launched_with_window(vez_options_));
+  const std::string window = window_of_vez();
+  ASSERT_FALSE(window.empty());
+  const auto within_screen = [](const WindowGeometry& g) {
+    return g.framed && g.top > 0 && g.x - g.left >= 0 && g.y - g.top >= 0 &&
+           g.x + g.width + g.right <= screen_width && g.y + g.height + g.bottom <= screen_height;
+  };
+  const WindowGeometry g = geometry_when(window, within_screen);
+  ASSERT_TRUE(g.framed) << "the window manager framed the window";
+  EXPECT_GT(g.top, 0) << "a title bar";
+  EXPECT_GE(g.x - g.left, 0);
+  EXPECT_GE(g.y - g.top, 0);
+  EXPECT_LE(g.x + g.width + g.right, screen_width);
+  EXPECT_LE(g.y + g.height + g.bottom, screen_height);
+  EXPECT_EQ(g.width * 3, g.height * 4) << g.width << " x " << g.height;
+  // As large as the screen has room for: less than a row of 4:3 steps to spare.
+  EXPECT_GT(g.y + g.height + g.bottom, screen_height - 4) << g.height;
+
+  // The page fills the window it was given.
+  const auto page_fills = [&g](const Screenshot& s) {
+    return s.width == g.width && s.height == g.height && page_pixel(s, 320, 4) == white &&
+           page_pixel(s, 100, 245) == dark_blue;
+  };
+  const std::optional<Screenshot> shown = screenshot_showing(window, page_fills);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(page_fills(*shown));
+  const ChildEnd end = vez.terminate(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+}
+
+// A desktop set to twice the usual density tells X11 programs so in its X resources.
+class HighDensityWindowTest : public PlacedWindowTest {
+ protected:
+  void SetUp() override {
+    start_x_server("3000x2400x24");
+    if (IsSkipped()) return;
+    x_tool({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+            "Xft.antialias:\t1\nXft.dpi:\t192\n"});
+    ASSERT_NE(x_tool({"xprop", "-root", "RESOURCE_MANAGER"}).find("Xft.dpi:\\t192"),
+              std::string::npos);
+  }
+};
+
+TEST_F(HighDensityWindowTest, TheFirstWindowIsScaledByTheDesktopsScaleFactor) {
+  ChildProcess vez({VEZ_BINARY, "--window"}, launched_with_window(vez_options_));
+  const std::string window = window_of_vez();
+  ASSERT_FALSE(window.empty());
+  const WindowGeometry g = geometry_of(window);
+  EXPECT_EQ(g.width, 2560);
+  EXPECT_EQ(g.height, 1920);
+  EXPECT_GE(g.x, 0);
+  EXPECT_GE(g.y, 0);
+  EXPECT_LE(g.x + g.width, 3000);
+  EXPECT_LE(g.y + g.height, 2400);
+  // The page fills the larger window.
+  const auto page_fills = [](const Screenshot& s) {
+    return s.width == 2560 && s.height == 1920 && page_pixel(s, 320, 4) == white &&
+           page_pixel(s, 4, 175) == white && page_pixel(s, 100, 245) == dark_blue;
+  };
+  const std::optional<Screenshot> shown = screenshot_showing(window, page_fills);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(page_fills(*shown));
   const ChildEnd end = vez.terminate(20s);
   EXPECT_FALSE(end.timed_out);
   EXPECT_EQ(end.exit_status, 0);
