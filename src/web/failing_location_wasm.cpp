@@ -43,8 +43,9 @@ std::optional<unsigned long> calculator_offset(std::string_view line) {
   const std::size_t place = line.find(":wasm-function[");
   if (place == std::string_view::npos) return std::nullopt;
   std::string_view name = line.substr(0, place);
-  if (const std::size_t at = name.find("at "); at != std::string_view::npos) {
-    name.remove_prefix(at + 3);
+  name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+  if (name.starts_with("at ")) {
+    name.remove_prefix(3);
     const std::size_t open = name.rfind(" (");
     if (open == std::string_view::npos) return std::nullopt;
     name = name.substr(0, open);

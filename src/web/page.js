@@ -31,12 +31,12 @@ var vezPage = (function () {
   // step to the picture's size.
   function layOut() {
     const room = { width: window.innerWidth, height: window.innerHeight };
-    const width = Math.floor(Math.min(room.width, (room.height * 4) / 3) / 4) * 4;
+    const width = Math.min(room.width, (room.height * 4) / 3);
     const height = (width * 3) / 4;
     screen.style.width = width + 'px';
     screen.style.height = height + 'px';
-    screen.style.left = Math.floor((room.width - width) / 2) + 'px';
-    screen.style.top = Math.floor((room.height - height) / 2) + 'px';
+    screen.style.left = (room.width - width) / 2 + 'px';
+    screen.style.top = (room.height - height) / 2 + 'px';
     const ratio = window.devicePixelRatio || 1;
     const pixelWidth = Math.max(1, Math.round(width * ratio));
     const pixelHeight = Math.max(1, Math.round(height * ratio));
@@ -82,7 +82,7 @@ var vezPage = (function () {
   const toneFrequency = 800;
   const toneVolume = 6000 / 32768;
   const gapSeconds = 0.05;
-  const longestQueueSeconds = 10;
+  const longestQueueSeconds = 2;
 
   function startSound() {
     if (audio === null && typeof AudioContext === 'function') audio = new AudioContext();
@@ -90,7 +90,7 @@ var vezPage = (function () {
   }
 
   // Each ring is heard as its own beep, after the ones before it, a short gap between them;
-  // rings beyond a few seconds of waiting beeps are dropped.
+  // as in the window, rings beyond two seconds of waiting beeps are dropped.
   function ringBell() {
     if (audio === null) return;
     const now = audio.currentTime;
