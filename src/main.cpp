@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   hold_closed_standard_handles();
   PosixSystem system(window_is_console);
   PosixStandardOutput standard_output;
+  PosixStandardOutput standard_error(STDERR_FILENO);
   UnusedOutput unused_output;
   StandardOutput& output =
       window_is_console ? static_cast<StandardOutput&>(unused_output) : standard_output;
@@ -32,10 +33,12 @@ int main(int argc, char** argv) {
   if (!system.is_console(0)) {
     OffscreenPresenter presenter;
     StdinKeySource keyboard;
-    return run_program({&presenter, &keyboard, &output, &bell, &system}, run_calculator);
+    return run_program({&presenter, &keyboard, &output, &bell, &system, &standard_error},
+                       run_calculator);
   }
   SdlWindow window;
   SdlPresenter presenter(window);
   SdlKeySource keyboard(window, !window_is_console);
-  return run_program({&presenter, &keyboard, &output, &bell, &system}, run_calculator);
+  return run_program({&presenter, &keyboard, &output, &bell, &system, &standard_error},
+                     run_calculator);
 }

@@ -26,11 +26,15 @@ class RedirectedSystem : public SystemServices {
 
 }  // namespace
 
+StandardOutput* discarding_output() {
+  static DiscardingOutput output;
+  return &output;
+}
+
 Devices default_devices() {
   static OffscreenPresenter presenter;
   static ScriptedKeys keyboard;
-  static DiscardingOutput output;
   static SilentBell bell;
   static RedirectedSystem system;
-  return {&presenter, &keyboard, &output, &bell, &system};
+  return {&presenter, &keyboard, discarding_output(), &bell, &system};
 }

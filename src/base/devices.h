@@ -8,12 +8,17 @@ class StandardOutput;
 class Bell;
 class SystemServices;
 
+// Takes every byte and keeps none.
+StandardOutput* discarding_output();
+
 struct Devices {
   Presenter* presenter;
   KeySource* keyboard;
   StandardOutput* output;
   Bell* bell;
   SystemServices* system;
+  // Standard error: only a report that standard output could not take goes there.
+  StandardOutput* error_output = discarding_output();
 };
 
 Devices default_devices();

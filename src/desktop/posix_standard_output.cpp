@@ -17,7 +17,7 @@ int PosixStandardOutput::flush() {
   std::size_t done = 0;
   int failure = 0;
   while (done < buffer_.size()) {
-    const ssize_t n = write_call_(STDOUT_FILENO, buffer_.data() + done, buffer_.size() - done);
+    const ssize_t n = write_call_(descriptor_, buffer_.data() + done, buffer_.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failure = n < 0 ? errno : EIO;

@@ -6,6 +6,7 @@
 
 #include "base/error_code.h"
 #include "base/failing_location.h"
+#include "base/message_catalogue.h"
 #include "base/run_state.h"
 #include "desktop/signal_notes.h"
 #include "frame/full_report.h"
@@ -21,13 +22,22 @@ void on_terminate(int) {
 }
 
 // Plain write calls: nothing here may allocate or take a lock.
-void write_out(std::string_view bytes) {
+bool write_out(int descriptor, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return;
+    const ssize_t n = write(descriptor, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
+  return true;
+}
+
+// The full report to standard output; when that cannot take it, its line to standard error,
+// as the report channel does.
+void write_full_report(std::string_view report) {
+  if (write_out(STDOUT_FILENO, report)) return;
+  const std::string_view line = report.substr(line_end.size(), report.size() - 2 * line_end.size());
+  if (write_out(STDERR_FILENO, line)) write_out(STDERR_FILENO, "\n");
 }
 
 // An arithmetic fault cannot be returned from: the faulting instruction would run again. The
@@ -42,7 +52,7 @@ void on_arithmetic_fault(int, siginfo_t* info, void*) {
   if (info->si_code == FPE_FLTOVF || info->si_code == FPE_FLTINV) code = error::overflow;
   if (run_state().error_code == 0) {
     const FailingLocation location = in_calculator.value_or(FailingLocation{calculator_segment, 0});
-    write_out(FullReport(code, location).text());
+    write_full_report(FullReport(code, location).text());
   }
   _exit(0);
 }

@@ -1,11 +1,11 @@
 #include "frame/fatal_report.h"
 
 #include <cfenv>
+#include <string>
 
 #include "base/message_catalogue.h"
 #include "base/run_end.h"
 #include "base/run_state.h"
-#include "display/console_output.h"
 #include "entry/key_read.h"
 #include "entry/line_entry.h"
 #include "frame/full_report.h"
@@ -23,9 +23,8 @@ constexpr std::uint8_t error_class(ErrorCode code) {
 void report_fatal_error(ErrorCode code, FailingLocation location) {
   RunState& state = run_state();
   if (code >= error::stack_overflow) {
-    write_report(message_text(message::low_level_prefix));
-    write_report(message_text(code));
-    flush_standard_output();
+    make_report(std::string(message_text(message::low_level_prefix)) +
+                std::string(message_text(code)));
     finish_run(255);
   }
   // A report is made at most once: a failure while ending simply ends the run.
@@ -38,10 +37,9 @@ void report_fatal_error(ErrorCode code, FailingLocation location) {
   std::fesetround(FE_TONEAREST);
 
   if (error_class(code) == 0) {
-    write_report(FullReport(code, location).text());
+    make_report(FullReport(code, location).text());
   } else {
-    write_report(line_end);
-    write_report(message_text(code));
+    make_report(std::string(line_end) + std::string(message_text(code)));
   }
   end_run();
 }
@@ -50,6 +48,6 @@ void report_break_key() {
   RunState& state = run_state();
   discard_waiting_keys();
   state.error_code = error::break_key;
-  write_report(message_text(message::break_text));
+  make_report(message_text(message::break_text));
   end_run();
 }

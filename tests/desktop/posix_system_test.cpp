@@ -1,5 +1,6 @@
 #include "desktop/posix_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,6 +117,17 @@ TEST(PosixSystemTest, AnArithmeticFaultEndsTheRunWithItsReport) {
   });
   EXPECT_EQ(sent.exit_status, 0);
   EXPECT_EQ(sent.output, "\r\nIllegal function call in module VEZ      at address 1000:0000\r\n");
+
+  // Standard error is what the child's captured output becomes; standard output is full.
+  const ChildResult full = in_child([] {
+    dup2(STDOUT_FILENO, STDERR_FILENO);
+    dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+    PosixSystem system;
+    system.take_over_fault_entries();
+    raise(SIGFPE);
+  });
+  EXPECT_EQ(full.exit_status, 0);
+  EXPECT_EQ(full.output, "Illegal function call in module VEZ      at address 1000:0000\n");
 }
 
 }  // namespace

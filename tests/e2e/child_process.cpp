@@ -130,6 +130,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
       case Output::device_full:
         dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
         break;
+      case Output::closed:
+        close(STDOUT_FILENO);
+        break;
       default:
         dup2(out_pipe[1], STDOUT_FILENO);
         break;

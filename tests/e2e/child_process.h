@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 
 struct ChildOptions {
   enum class Input { pipe, terminal, file, closed };  // file: input_file, opened for reading
-  enum class Output { pipe, terminal, device_full, closed_pipe };
+  // closed_pipe: a pipe whose reader has gone; closed: no standard output at all.
+  enum class Output { pipe, terminal, device_full, closed_pipe, closed };
   Input input = Input::pipe;
   Output output = Output::pipe;
   std::string input_file{};

@@ -207,16 +207,30 @@ TEST(TranscriptTest, SignalsAtThePromptEndTheRunInOrder) {
   }
 }
 
-TEST(TranscriptTest, AStandardOutputThatCannotBeWrittenStillEndsTheRunInOrder) {
-  for (const auto output : {ChildOptions::Output::device_full, ChildOptions::Output::closed_pipe}) {
-    ChildProcess vez({VEZ_BINARY}, {.output = output});
+// The run ends at the first write, and its report, which standard output cannot take either,
+// is not lost: its line goes to standard error.
+TEST(TranscriptTest, AStandardOutputThatCannotBeWrittenEndsTheRunWithItsReportOnStandardError) {
+  const struct {
+    const char* output_is;
+    ChildOptions::Output output;
+    const char* message;
+  } cases[] = {
+      {"/dev/full", ChildOptions::Output::device_full, "Device fault"},
+      {"a pipe whose reader has gone", ChildOptions::Output::closed_pipe, "Device fault"},
+      {"closed", ChildOptions::Output::closed, "Device I/O error"},
+  };
+  for (const auto& c : cases) {
+    ChildProcess vez({VEZ_BINARY}, {.output = c.output});
     vez.send("15300\r h\r q\r ");
     vez.close_input();
     const ChildEnd end = vez.finish(20s);
-    EXPECT_FALSE(end.timed_out);
-    EXPECT_TRUE(end.exited) << "killed by signal " << end.signal;
-    EXPECT_EQ(end.exit_status, 0);
-    EXPECT_EQ(end.errors, "");
+    EXPECT_FALSE(end.timed_out) << c.output_is;
+    EXPECT_TRUE(end.exited) << c.output_is << ": killed by signal " << end.signal;
+    EXPECT_EQ(end.exit_status, 0) << c.output_is;
+    EXPECT_TRUE(std::regex_match(
+        end.errors, std::regex(std::string(c.message) + " in module VEZ      at address "
+                                                        "[0-9A-F]{4}:[0-9A-F]{4}\n")))
+        << c.output_is << ": " << end.errors;
   }
 }
 

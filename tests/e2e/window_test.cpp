@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -192,6 +193,33 @@ TEST_F(WindowTest, AReportAtTheConsoleStandsOnThePageAndTheClosingWaitTakesAWind
   EXPECT_FALSE(end.timed_out);
   EXPECT_EQ(end.terminal_after, end.terminal_before);
   EXPECT_EQ(end.exit_status, 0);
+}
+
+// With the window in use and a standard output that takes nothing, the run ends at its first
+// write, and the report that standard output cannot take goes to standard error.
+TEST_F(WindowTest, AReportThatStandardOutputCannotTakeGoesToStandardError) {
+  const struct {
+    const char* output_is;
+    ChildOptions::Output output;
+    const char* message;
+  } cases[] = {
+      {"/dev/full", ChildOptions::Output::device_full, "Device fault"},
+      {"a pipe whose reader has gone", ChildOptions::Output::closed_pipe, "Device fault"},
+      {"closed", ChildOptions::Output::closed, "Device I/O error"},
+  };
+  for (const auto& c : cases) {
+    ChildOptions options = vez_options_;
+    options.output = c.output;
+    ChildProcess vez({VEZ_BINARY}, options);
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out) << c.output_is;
+    EXPECT_EQ(end.exit_status, 0) << c.output_is;
+    EXPECT_EQ(end.terminal_after, end.terminal_before) << c.output_is;
+    EXPECT_TRUE(std::regex_match(
+        end.errors, std::regex(std::string(c.message) + " in module VEZ      at address "
+                                                        "[0-9A-F]{4}:[0-9A-F]{4}\n")))
+        << c.output_is << ": " << end.errors;
+  }
 }
 
 // Started from a launcher: standard input from /dev/null, standard output a pipe nobody may

@@ -179,6 +179,39 @@ TEST_F(FatalErrorTest, FailingStandardOutputStillEndsInOrder) {
   EXPECT_EQ(ended.error_code, error::device_fault);
 }
 
+// A report that standard output cannot take goes to standard error as lines of its own; one
+// that it takes does not.
+TEST_F(FatalErrorTest, AReportThatStandardOutputCannotTakeGoesToStandardError) {
+  const struct {
+    const char* report;
+    void (*make)();
+    int output_fails_with;
+    int exit_status;
+    const char* standard_error;  // a pattern
+  } cases[] = {
+      {"a full report", [] { fail_here(error::overflow); }, ENOSPC, 0,
+       "Overflow in module VEZ      at address [0-9A-F]{4}:[0-9A-F]{4}\n"},
+      {"the device error of standard output itself", [] { write_standard_output("lost"); }, EPIPE,
+       0, "Device fault in module VEZ      at address [0-9A-F]{4}:[0-9A-F]{4}\n"},
+      {"the break", [] { report_break(); }, EBADF, 0, "\\*Break\\*\n"},
+      {"a start-up failure", [] { raise_fatal_error(error::requires_dos_2_10); }, EIO, 0,
+       "Requires DOS 2.10 or later\n"},
+      {"a low-level failure", [] { raise_fatal_error(error::floating_point_not_loaded); }, EIO, 255,
+       "run-time error R6002\n- floating point not loaded\n"},
+      {"a full report standard output takes", [] { fail_here(error::overflow); }, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    test.output = CapturedOutput{};
+    test.error_output = CapturedOutput{};
+    test.output.fail_with = c.output_fails_with;
+    reset_run(test.devices());
+    const RunEnded ended = expect_run_end(c.make);
+    EXPECT_EQ(ended.exit_status, c.exit_status) << c.report;
+    EXPECT_TRUE(std::regex_match(test.error_output.bytes_written, std::regex(c.standard_error)))
+        << c.report << ": " << test.error_output.bytes_written;
+  }
+}
+
 TEST_F(FatalErrorTest, SecondErrorWhileEndingDoesNotReportAgain) {
   run_state().error_code = error::overflow;
   const RunEnded ended = expect_run_end([] { fail_here(error::type_mismatch); });

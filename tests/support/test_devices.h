@@ -1,6 +1,7 @@
 #pragma once
-// Devices for in-process runs: an off-screen display, a scripted keyboard, a captured standard
-// output and a system whose handles are consoles or redirected as a test chooses.
+// Devices for in-process runs: an off-screen display, a scripted keyboard, captured standard
+// output and standard error, and a system whose handles are consoles or redirected as a test
+// chooses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +36,8 @@ struct TestDevices {
   CapturedOutput output;
   SilentBell bell;
   FakeSystem system;
-  Devices devices() { return {&presenter, &keyboard, &output, &bell, &system}; }
+  CapturedOutput error_output;
+  Devices devices() { return {&presenter, &keyboard, &output, &bell, &system, &error_output}; }
 };
 
 // Every test starts a fresh run on its own devices; the run state is as start-up leaves it
