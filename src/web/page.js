@@ -84,8 +84,17 @@ var vezPage = (function () {
   const gapSeconds = 0.05;
   const longestQueueSeconds = 2;
 
-  function startSound() {
-    if (audio === null && typeof AudioContext === 'function') audio = new AudioContext();
+  // Only a key or a tap that lets the page start sound does (a modifier alone or Esc does not,
+  // nor a touch before it is lifted); asking at another time only brings a warning.
+  function soundAllowed(event) {
+    if (navigator.userActivation) return navigator.userActivation.isActive;
+    return event.type !== 'keydown' || !/^(Shift|Control|Alt|AltGraph|Meta|Escape)$/.test(event.key);
+  }
+
+  function startSound(event) {
+    if (!soundAllowed(event)) return;
+    const Audio = window.AudioContext || window.webkitAudioContext;
+    if (audio === null && typeof Audio === 'function') audio = new Audio();
     if (audio !== null && audio.state === 'suspended') audio.resume();
   }
 
@@ -108,11 +117,16 @@ var vezPage = (function () {
     bellFree = start + toneSeconds + gapSeconds;
   }
 
+  // In full screen, a browser that can lock the keyboard also hands over the keys it keeps
+  // for itself otherwise (Esc, Ctrl+W...); holding Esc still leaves full screen.
   function toggleFullScreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen().catch(() => {});
     } else if (root.requestFullscreen) {
-      root.requestFullscreen().catch(() => {});
+      root
+        .requestFullscreen()
+        .then(() => navigator.keyboard && navigator.keyboard.lock && navigator.keyboard.lock())
+        .catch(() => {});
     }
   }
 
@@ -149,11 +163,11 @@ var vezPage = (function () {
   }
 
   function onKeyDown(event) {
+    startSound(event);
     // A touch keyboard's typing arrives through the text input instead.
     if (event.isComposing || event.keyCode === 229) return;
     takeAltState(event, true);
     event.preventDefault();
-    startSound();
     const state = root.dataset.vez;
     if (state === 'ended') {
       startNewRun();
@@ -207,7 +221,7 @@ var vezPage = (function () {
 
   function onPointerDown(event) {
     if (fullScreenButton.contains(event.target)) return;
-    startSound();
+    startSound(event);
     focusKeyboard();
     if (root.dataset.vez === 'ended') startNewRun();
   }
@@ -249,6 +263,7 @@ var vezPage = (function () {
   document.addEventListener('keyup', onKeyUp);
   typing.addEventListener('input', onTextInput);
   document.addEventListener('pointerdown', onPointerDown);
+  document.addEventListener('pointerup', startSound);
   fullScreenButton.addEventListener('click', () => {
     toggleFullScreen();
     focusKeyboard();
