@@ -49,8 +49,7 @@ def site_size(site_folder):
 def first_frame(browser, url):
     """Milliseconds from the start of navigation to the first frame after the page first
     waits, and to Chromium's first contentful paint."""
-    browser.navigate(url)
-    browser.reach(["waiting"], 0)
+    browser.open(url)
     return browser.evaluate("""new Promise((resolve) => {
       const shown = () => {
         const first = __vezProbe.states.find((s) => s.value === 'waiting');
@@ -115,25 +114,19 @@ def measure(site_folder):
             name: (statistics.median(t[0] for t in times), statistics.median(t[1] for t in times))
             for name, times in loads.items()}
 
-        browser.navigate(blank_url)
-        browser.reach(["waiting"], 0)
+        browser.open(blank_url)
         figures["idle blank"] = idle_cpu(browser)
-        browser.navigate(vez_url)
-        browser.reach(["waiting"], 0)
+        browser.open(vez_url)
         figures["idle vez"] = idle_cpu(browser)
         # After a bell and a typed key: the sound has been set up.
         for key in (Key.ctrl("g"), Key.typed("1")):
-            seen = browser.state_changes()
-            browser.press(key)
-            browser.reach(["waiting"], seen)
+            browser.type_key(key, ["waiting"])
         figures["idle vez after keys"] = idle_cpu(browser)
 
         typing = [Key.typed("1") if i % 2 == 0 else Key.BACKSPACE for i in range(KEYS)]
-        browser.navigate(vez_url)
-        browser.reach(["waiting"], 0)
+        browser.open(vez_url)
         figures["key vez"] = key_to_pixel(browser, typing)
-        browser.navigate(references.url + "repaint.html")
-        browser.reach(["waiting"], 0)
+        browser.open(references.url + "repaint.html")
         figures["key repaint"] = key_to_pixel(browser, typing)
         figures["chromium"] = browser.call("Browser.getVersion")["product"]
     return figures

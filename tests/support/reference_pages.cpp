@@ -1,17 +1,22 @@
 // Writes the visual page, through the palette, at every wait for a key of a whole run at the
 // console, so that another front end's page can be compared with it pixel for pixel.
 //
-//   reference_pages DIRECTORY KEYS
+//   reference_pages DIRECTORY KEY...
 //
-// Both handles are the console, as in a window: a report is drawn on the page and the closing
-// wait takes a key. KEYS are typed one at a time, each when the run waits for a key, so every
-// key is echoed before the next one comes. DIRECTORY/page-NNN.ppm (binary PPM, 640 x 350) is
+// Each KEY is one byte (the character of that code), "extended:N" (the extended key of code N,
+// in decimal) or "break" (the break key). Both handles are the console, as in a window: a
+// report is drawn on the page and the closing wait takes a key. The keys are typed one at a
+// time, each when the run waits for a key, so every key is echoed before the next one comes.
+// DIRECTORY/page-NNN.ppm (binary PPM, 640 x 350) is
 // the page while the run waits for key NNN, counting from 000; the run ends when the keys run
 // out, like a closed window. DIRECTORY/font.bin is the font table (256 glyphs of 14 rows, one
 // byte a row, bit 7 leftmost), for checking text that differs between builds, such as a
 // report's failing location.
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/devices.h"
 #include "base/display_state.h"
@@ -42,11 +47,23 @@ bool write_page(const std::string& path) {
   return write_file(path, header, image.data(), image.size() * sizeof(Rgb));
 }
 
+std::optional<KeyEvent> key_named(const std::string& name) {
+  if (name.size() == 1) return KeyEvent::character(static_cast<std::uint8_t>(name[0]));
+  if (name == "break") return KeyEvent::break_key();
+  const std::string extended = "extended:";
+  if (name.rfind(extended, 0) != 0) return std::nullopt;
+  char* end = nullptr;
+  const long code = std::strtol(name.c_str() + extended.size(), &end, 10);
+  if (*end != '\0' || end == name.c_str() + extended.size() || code < 1 || code > 255)
+    return std::nullopt;
+  return KeyEvent::extended(static_cast<std::uint8_t>(code));
+}
+
 // Pictures the page at every wait, then hands out the next key; a look ahead finds nothing,
 // as when a person types.
 class PicturingTypist : public KeySource {
  public:
-  PicturingTypist(std::string directory, std::string keys)
+  PicturingTypist(std::string directory, std::vector<KeyEvent> keys)
       : directory_(std::move(directory)), keys_(std::move(keys)) {}
   Take take(bool wait, KeyEvent& event) override {
     if (!wait) return Take::none;
@@ -54,7 +71,7 @@ class PicturingTypist : public KeySource {
     std::snprintf(name, sizeof name, "/page-%03zu.ppm", taken_);
     if (!write_page(directory_ + name)) failed = true;
     if (taken_ == keys_.size()) return Take::quit;
-    event = KeyEvent::character(static_cast<std::uint8_t>(keys_[taken_++]));
+    event = keys_[taken_++];
     return Take::event;
   }
   void discard_waiting() override {}
@@ -63,23 +80,32 @@ class PicturingTypist : public KeySource {
 
  private:
   std::string directory_;
-  std::string keys_;
+  std::vector<KeyEvent> keys_;
   std::size_t taken_ = 0;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: reference_pages DIRECTORY KEYS\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: reference_pages DIRECTORY KEY...\n");
     return 2;
   }
   const std::string directory = argv[1];
+  std::vector<KeyEvent> keys;
+  for (int i = 2; i < argc; ++i) {
+    const std::optional<KeyEvent> key = key_named(argv[i]);
+    if (!key) {
+      std::fprintf(stderr, "reference_pages: no key is named %s\n", argv[i]);
+      return 2;
+    }
+    keys.push_back(*key);
+  }
   if (!write_file(directory + "/font.bin", "", ega_font.data(), sizeof ega_font)) {
     std::fprintf(stderr, "reference_pages: cannot write in %s\n", directory.c_str());
     return 1;
   }
-  PicturingTypist typist(directory, argv[2]);
+  PicturingTypist typist(directory, keys);
   FakeSystem console;
   console.input_console = true;
   console.output_console = true;

@@ -354,6 +354,18 @@ class Browser:
     def bells(self):
         return self.evaluate("__vezProbe.bells")
 
+    def open(self, url):
+        """Loads the page and waits until it first waits for a key."""
+        self.navigate(url)
+        return self.reach(["waiting"], 0)[0]
+
+    def type_key(self, key, states=("waiting", "ended")):
+        """Presses a key and waits until the page enters one of `states` after it; returns
+        the state."""
+        seen = self.state_changes()
+        self.press(key)
+        return self.reach(states, seen)[0]
+
     def press(self, key):
         """Presses and releases one key, as a keyboard does."""
         down = dict(key.down)
@@ -364,13 +376,15 @@ class Browser:
 
 
 class Key:
-    """A key press as Input.dispatchKeyEvent takes it."""
+    """A key press as Input.dispatchKeyEvent takes it, and the key event that the native
+    program's reference_pages tool takes for it (one byte, "extended:N" or "break")."""
 
     CTRL = 2
     SHIFT = 8
 
-    def __init__(self, name, key, code, key_code, text=None, modifiers=0):
+    def __init__(self, name, native, key, code, key_code, text=None, modifiers=0):
         self.name = name
+        self.native = native
         self.down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
                      "windowsVirtualKeyCode": key_code, "modifiers": modifiers}
         if text:
@@ -384,32 +398,46 @@ class Key:
     def typed(character):
         """The key that types one character of the keyboard's main block."""
         if character.isdigit():
-            return Key(character, character, "Digit" + character, ord(character), character)
+            return Key(character, character, character, "Digit" + character, ord(character),
+                       character)
         if character.isalpha():
             shift = Key.SHIFT if character.isupper() else 0
-            return Key(character, character, "Key" + character.upper(), ord(character.upper()),
-                       character, shift)
+            return Key(character, character, character, "Key" + character.upper(),
+                       ord(character.upper()), character, shift)
         named = {" ": ("Space", 32), ".": ("Period", 190), "-": ("Minus", 189)}
         code, key_code = named[character]
-        return Key(character, character, code, key_code, character)
+        return Key(character, character, character, code, key_code, character)
 
     @staticmethod
     def ctrl(letter):
-        return Key("Ctrl+" + letter.upper(), letter, "Key" + letter.upper(), ord(letter.upper()),
-                   modifiers=Key.CTRL)
+        return Key("Ctrl+" + letter.upper(), chr(ord(letter) & 31), letter,
+                   "Key" + letter.upper(), ord(letter.upper()), modifiers=Key.CTRL)
+
+    @staticmethod
+    def extended(name, code, key, key_code):
+        return Key(name, f"extended:{code}", key, key, key_code)
 
 
-Key.ENTER = Key("Enter", "Enter", "Enter", 13, "\r")
-Key.BACKSPACE = Key("Backspace", "Backspace", "Backspace", 8)
-Key.TAB = Key("Tab", "Tab", "Tab", 9)
-Key.UP = Key("Up", "ArrowUp", "ArrowUp", 38)
-Key.PAGE_UP = Key("PgUp", "PageUp", "PageUp", 33)
-Key.F1 = Key("F1", "F1", "F1", 112)
-Key.CTRL_PAUSE = Key("Ctrl+Pause", "Pause", "Pause", 19, modifiers=Key.CTRL)
+Key.ENTER = Key("Enter", "\r", "Enter", "Enter", 13, "\r")
+Key.BACKSPACE = Key("Backspace", "\b", "Backspace", "Backspace", 8)
+Key.TAB = Key("Tab", "\t", "Tab", "Tab", 9)
+Key.ESCAPE = Key("Esc", "\x1b", "Escape", "Escape", 27)
+Key.UP = Key.extended("Up", 72, "ArrowUp", 38)
+Key.LEFT = Key.extended("Left", 75, "ArrowLeft", 37)
+Key.RIGHT = Key.extended("Right", 77, "ArrowRight", 39)
+Key.HOME = Key.extended("Home", 71, "Home", 36)
+Key.END = Key.extended("End", 79, "End", 35)
+Key.PAGE_UP = Key.extended("PgUp", 73, "PageUp", 33)
+Key.INSERT = Key.extended("Ins", 82, "Insert", 45)
+Key.DELETE = Key.extended("Del", 83, "Delete", 46)
+Key.F1 = Key.extended("F1", 59, "F1", 112)
+Key.CTRL_PAUSE = Key("Ctrl+Pause", "break", "Pause", "Pause", 19, modifiers=Key.CTRL)
 
 
 def keys_for(text):
-    """The keys that type `text`: characters, \\r for Enter, \\x03 for Ctrl+C, \\x07 for Ctrl+G."""
-    special = {"\r": Key.ENTER, "\x03": Key.ctrl("c"), "\x07": Key.ctrl("g"),
-               "\x14": Key.ctrl("t"), "\x08": Key.BACKSPACE}
-    return [special.get(c) or Key.typed(c) for c in text]
+    """The keys that type `text`: characters, \r for Enter, \b for Backspace, and control
+    characters for Ctrl with a letter."""
+    special = {"\r": Key.ENTER, "\b": Key.BACKSPACE}
+    return [special.get(c) or (Key.ctrl(chr(ord(c) | 96)) if 1 <= ord(c) <= 26
+                               else Key.typed(c))
+            for c in text]

@@ -2,26 +2,24 @@
 # Included by the web build's tests; the site folder is ${CMAKE_BINARY_DIR}/site.
 
 # The native pages come from the reference_pages tool of a native build of the same sources,
-# made inside this build folder with the machine's own compiler.
+# made inside this build folder with the build machine's own compiler.
+include(ExternalProject)
 set(VEZ_NATIVE_BUILD ${CMAKE_BINARY_DIR}/native)
 set(VEZ_REFERENCE_PAGES ${VEZ_NATIVE_BUILD}/tests/reference_pages)
-add_custom_command(
-  OUTPUT ${VEZ_NATIVE_BUILD}/CMakeCache.txt
-  COMMAND ${CMAKE_COMMAND} -E env --unset=CC --unset=CXX
-          ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${VEZ_NATIVE_BUILD} -G Ninja
-          -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEZ_BENCH=OFF
-          -DCMAKE_C_COMPILER=cc -DCMAKE_CXX_COMPILER=c++
-  COMMENT "Configuring the native build for the reference pages")
-add_custom_target(native_reference_pages ALL
-  COMMAND ${CMAKE_COMMAND} --build ${VEZ_NATIVE_BUILD} --target reference_pages
-  DEPENDS ${VEZ_NATIVE_BUILD}/CMakeCache.txt
-  BYPRODUCTS ${VEZ_REFERENCE_PAGES}
-  COMMENT "Building the native reference pages")
+ExternalProject_Add(native_reference_pages
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${VEZ_NATIVE_BUILD}
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEZ_BENCH=OFF
+  BUILD_COMMAND ${CMAKE_COMMAND} --build ${VEZ_NATIVE_BUILD} --target reference_pages
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${VEZ_REFERENCE_PAGES})
 
 # Debian's Python, which has python3-websocket (not one that a version manager put first).
 set(VEZ_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3 with the websocket module")
 set(VEZ_PAGE_TESTS
   test_every_wait_of_the_four_screens_equals_the_native_page
+  test_the_line_editor_takes_its_keys_from_the_browser
   test_a_break_is_reported_on_the_page_and_its_key_ends_the_run
   test_an_overflow_is_reported_on_the_page_with_its_closing_wait
   test_each_bell_starts_one_square_800_hz_oscillator

@@ -12,21 +12,24 @@ CELL_WIDTH, CELL_HEIGHT = 8, 14
 
 
 class NativeRun:
-    """pages[i] is the page while the run waits for key i of `keys`."""
+    """pages[i] is the page while the run waits for key i of `keys` (browser.Key); one page
+    more when the run still waits after the last key."""
 
     def __init__(self, tool, keys):
         if not os.access(tool, os.X_OK):
             raise RuntimeError(f"no reference_pages tool at {tool}")
         folder = tempfile.mkdtemp(prefix="vez-native-")
         try:
-            subprocess.run([tool, folder, keys], check=True, timeout=120)
+            subprocess.run([tool, folder] + [key.native for key in keys], check=True,
+                           timeout=120)
             names = sorted(n for n in os.listdir(folder) if n.startswith("page-"))
             self.pages = [pictures.read_ppm(os.path.join(folder, n)) for n in names]
             with open(os.path.join(folder, "font.bin"), "rb") as file:
                 self.font = file.read()
         finally:
             shutil.rmtree(folder)
-        if len(self.pages) != len(keys):
+        self.ended = len(self.pages) == len(keys)
+        if len(self.pages) not in (len(keys), len(keys) + 1):
             raise RuntimeError(f"{len(self.pages)} native pages for {len(keys)} keys")
 
     def glyph(self, code):

@@ -1,9 +1,9 @@
 """The web page in headless Chromium against the native program's pages.
 
 VEZ_WEB_SITE names the site folder (index.html, vez.js, vez.wasm) and VEZ_REFERENCE_PAGES the
-native build's reference_pages tool. Every case types its keys one at a time, each once the
-page waits for a key, and compares the page canvas (#page, 640 x 350) with the native page at
-the same wait.
+native build's reference_pages tool. A case types its keys one at a time, each once the page
+waits for a key, and compares the page canvas (#page, 640 x 350) with the native page at the
+same wait of the same keys.
 """
 
 import os
@@ -25,6 +25,10 @@ HEX_DIGITS = "0123456789ABCDEF"
 REPORT_ROW, LOCATION_COLUMN = 18, 40
 
 
+def native(keys):
+    return native_pages.NativeRun(REFERENCE_PAGES, keys)
+
+
 class PageTest(unittest.TestCase):
 
     def setUp(self):
@@ -32,19 +36,13 @@ class PageTest(unittest.TestCase):
         self.addCleanup(self.server.close)
         self.browser = Browser()
         self.addCleanup(self.browser.close)
-        self.seen = 0
 
     def open_page(self):
-        self.browser.navigate(self.server.url + "index.html")
-        state, self.seen = self.browser.reach(["waiting"], 0)
-        self.assertEqual(state, "waiting")
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
 
     def press(self, key):
-        """Presses a key and waits until the page waits for the next one or the run ended."""
-        self.seen = self.browser.state_changes()
-        self.browser.press(key)
-        state, self.seen = self.browser.reach(["waiting", "ended"], self.seen)
-        return state
+        """Presses a key; the page then waits for the next one, or the run has ended."""
+        return self.browser.type_key(key)
 
     def page(self):
         return self.browser.read_canvas("page")
@@ -53,50 +51,70 @@ class PageTest(unittest.TestCase):
         difference = pictures.differences(expected, self.page())
         self.assertIsNone(difference, f"the page {what}: {difference}")
 
-    def type_and_compare(self, keys, native, pressed=None):
-        """Types the keys, comparing the page with the native page before each; `pressed`
-        replaces some keys by other keys that give the same key event. The state after the
-        last key is returned."""
-        pressed = pressed or {}
+    def type_and_compare(self, keys, reference, last_page=True):
+        """Types the keys, comparing the page with the native page before each, and after the
+        last (unless not `last_page`); the run must end where the native one ends. Returns
+        the state after the last key."""
         state = "waiting"
-        for i, key in enumerate(keys_for(keys)):
-            self.assertEqual(state, "waiting", f"the run ended before key {i}")
-            self.assert_page(native.pages[i], f"waiting for key {i} ({key}) of {keys!r}")
-            state = self.press(pressed.get(i, key))
+        for i, key in enumerate(keys):
+            self.assertEqual(state, "waiting", f"the run ended before key {i} of {keys}")
+            self.assert_page(reference.pages[i], f"waiting for key {i} of {keys}")
+            state = self.press(key)
+        self.assertEqual(state, "ended" if reference.ended else "waiting",
+                         f"the state after the keys {keys}")
+        if state == "waiting" and last_page:
+            self.assert_page(reference.pages[-1], f"after the keys {keys}")
         return state
 
     def test_every_wait_of_the_four_screens_equals_the_native_page(self):
         # The main screen and the echo of 15300, the result screen, the help screen and the
         # farewell screen, whose key ends the run.
-        keys = "15300\r h\r Q\r "
-        native = native_pages.NativeRun(REFERENCE_PAGES, keys)
+        keys = keys_for("15300\r h\r Q\r ")
+        reference = native(keys)
         self.open_page()
-        self.assertEqual(self.type_and_compare(keys, native), "ended")
+        self.assertEqual(self.type_and_compare(keys, reference), "ended")
+
+    def test_the_line_editor_takes_its_keys_from_the_browser(self):
+        # Editing keys, insert mode (the half cursor), the function-key line; Enter gives the
+        # result screen. The browser's own actions on Backspace, Tab, F1 and Ctrl+letters must
+        # not happen: their key events are kept from it.
+        keys = (keys_for("153") + [Key.HOME, Key.DELETE, Key.INSERT] + keys_for("1") +
+                [Key.END] + keys_for("00") + [Key.LEFT, Key.LEFT, Key.RIGHT, Key.RIGHT,
+                                              Key.TAB, Key.BACKSPACE, Key.F1] +
+                keys_for("\x14\x02\x06\x01\b\r"))
+        self.open_page()
+        self.assertEqual(self.type_and_compare(keys, native(keys)), "waiting")
+        kept_from_browser = [k.name for k in keys if k.down["key"] in ("Backspace", "Tab", "F1")
+                             or k.down["modifiers"] & Key.CTRL]
+        events = self.browser.evaluate(
+            "__vezProbe.keys.map((e) => [e.key, e.ctrlKey, e.defaultPrevented])")
+        events = [e for e in events if e[0] in ("Backspace", "Tab", "F1") or e[1]]
+        self.assertEqual(len(events), len(kept_from_browser), events)
+        self.assertEqual([name for name, e in zip(kept_from_browser, events) if not e[2]], [],
+                         "keys whose default action the page left to the browser")
 
     def test_a_break_is_reported_on_the_page_and_its_key_ends_the_run(self):
-        # (keys typed, the break key in the page; the native run gets Ctrl+C, character 3)
         cases = [
-            ("\x03", Key.ctrl("c")),
-            ("15\x03", Key.ctrl("c")),
-            ("15\x03", Key.CTRL_PAUSE),
-            ("15300\r\x03", Key.CTRL_PAUSE),
+            [Key.ctrl("c")],
+            keys_for("15") + [Key.ctrl("c")],
+            keys_for("15") + [Key.CTRL_PAUSE],
+            keys_for("15300\r") + [Key.CTRL_PAUSE],
+            keys_for("15300\r") + [Key.ctrl("c")],
         ]
-        for typed, break_key in cases:
-            with self.subTest(keys=typed, break_key=break_key):
-                keys = typed + " "
-                native = native_pages.NativeRun(REFERENCE_PAGES, keys)
+        for typed in cases:
+            with self.subTest(keys=typed):
+                keys = typed + keys_for(" ")
                 self.open_page()
-                self.assertEqual(
-                    self.type_and_compare(keys, native, {len(typed) - 1: break_key}), "ended")
+                self.assertEqual(self.type_and_compare(keys, native(keys)), "ended")
 
     def test_an_overflow_is_reported_on_the_page_with_its_closing_wait(self):
-        keys = "1E39\r"
-        native = native_pages.NativeRun(REFERENCE_PAGES, keys + " ")
+        keys = keys_for("1E39\r")
+        reference = native(keys)
         self.open_page()
-        self.assertEqual(self.type_and_compare(keys, native), "waiting")
+        self.assertEqual(self.type_and_compare(keys, reference, last_page=False), "waiting")
         # The closing wait. The failing location differs between builds: its cells must show
         # hexadecimal digits in the report's colours; everything else equals the native page.
-        expected, shown = native.pages[-1], self.page()
+        expected, shown = reference.pages[-1], self.page()
         location = [(REPORT_ROW, LOCATION_COLUMN + i) for i in range(9)]
         digits = location[:4] + location[5:]
         self.assertIsNone(
@@ -104,33 +122,29 @@ class PageTest(unittest.TestCase):
                                  native_pages.without_cells(shown, digits)),
             "the page at the closing wait, apart from the location's digits")
         # The report's colours, from the colon's cell of the native page.
-        colon = dict(zip(native_pages.drawn_glyph(native.glyph(ord(":")), True, False),
+        colon = dict(zip(native_pages.drawn_glyph(reference.glyph(ord(":")), True, False),
                          native_pages.cell_pixels(expected, *location[4])))
         self.assertEqual(len(colon), 2, "the colon's cell shows a glyph")
         for name, picture in (("native", expected), ("web", shown)):
             text = "".join(
-                native_pages.read_cell(native, picture, row, column, colon[True], colon[False],
-                                       HEX_DIGITS + ":") or "?"
+                native_pages.read_cell(reference, picture, row, column, colon[True],
+                                       colon[False], HEX_DIGITS + ":") or "?"
                 for row, column in location)
             self.assertRegex(text, "^[0-9A-F]{4}:[0-9A-F]{4}$",
                              f"the {name} page's failing location")
         self.assertEqual(self.press(Key.typed("x")), "ended")
 
     def test_each_bell_starts_one_square_800_hz_oscillator(self):
-        native = native_pages.NativeRun(REFERENCE_PAGES, "1")
+        # Keys the line editor cannot use sound the bell and change nothing; the digit after
+        # them sounds nothing and lets a late oscillator show up.
+        keys = [Key.ctrl("g"), Key.UP, Key.PAGE_UP] + keys_for("1")
         self.open_page()
         self.assertEqual(self.browser.bells(), [])
-        # Keys the line editor cannot use sound the bell and change nothing.
-        for key in (Key.ctrl("g"), Key.UP, Key.PAGE_UP):
-            self.assertEqual(self.press(key), "waiting")
-            self.assert_page(native.pages[0], f"after {key}")
-        # A typed digit sounds nothing; it also lets any late oscillator start show up.
-        self.assertEqual(self.press(Key.typed("1")), "waiting")
+        self.assertEqual(self.type_and_compare(keys, native(keys)), "waiting")
         self.assertEqual(self.browser.bells(), [{"type": "square", "frequency": 800}] * 3)
 
     def test_the_screen_keeps_4_3_centred_between_black_bars(self):
-        native = native_pages.NativeRun(REFERENCE_PAGES, " ")
-        main_screen = native.pages[0]
+        main_screen = native([]).pages[0]
         samples = uniform_points(main_screen, 9)
         self.assertGreater(len(samples), 100)
         self.open_page()
@@ -138,15 +152,15 @@ class PageTest(unittest.TestCase):
             with self.subTest(window=f"{width} x {height}"):
                 self.browser.resize(width, height)
                 self.browser.evaluate(f"__vezProbe.resized({width}, {height})")
-                box = self.browser.evaluate(
+                left, top, box_width, box_height = box = self.browser.evaluate(
                     "(() => { const b = document.getElementById('screen')"
                     ".getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; })()")
-                left, top, box_width, box_height = box
+                # The largest 4:3 box of whole pixels: 4 pixels wider and 3 higher would not fit.
                 self.assertAlmostEqual(box_width * 3, box_height * 4, delta=4, msg=box)
-                fills = min(abs(box_width - width), abs(box_height - height))
-                self.assertLessEqual(fills, 1, f"the largest 4:3 box: {box}")
-                self.assertLessEqual(box_width, width + 0.5)
-                self.assertLessEqual(box_height, height + 0.5)
+                self.assertLessEqual(box_width, width + 0.5, box)
+                self.assertLessEqual(box_height, height + 0.5, box)
+                self.assertTrue(box_width + 4 > width or box_height + 3 > height,
+                                f"a larger 4:3 box fits: {box}")
                 self.assertAlmostEqual(left, width - box_width - left, delta=1, msg=box)
                 self.assertAlmostEqual(top, height - box_height - top, delta=1, msg=box)
                 shot = pictures.read_png(self.browser.screenshot())
@@ -159,14 +173,10 @@ class PageTest(unittest.TestCase):
         width, height = shot[:2]
         inside_x = range(int(left) - 1, int(left + box_width) + 2)
         inside_y = range(int(top) - 1, int(top + box_height) + 2)
-        not_black = 0
-        for y in range(0, height):
-            for x in range(0, width):
-                if x in inside_x and y in inside_y:
-                    continue
-                if pictures.pixel(shot, x, y) != (0, 0, 0):
-                    not_black += 1
-        self.assertEqual(not_black, 0, f"pixels outside the screen's box {box}")
+        not_black = [(x, y) for y in range(height) for x in range(width)
+                     if not (x in inside_x and y in inside_y)
+                     and pictures.pixel(shot, x, y) != (0, 0, 0)]
+        self.assertEqual(not_black[:5], [], f"pixels outside the screen's box {box}")
 
     def assert_page_shown(self, shot, box, page, samples):
         left, top, box_width, box_height = box
@@ -177,25 +187,24 @@ class PageTest(unittest.TestCase):
             expected, shown = pictures.pixel(page, x, y), pictures.pixel(shot, sx, sy)
             if max(abs(a - b) for a, b in zip(expected, shown)) > 2:
                 wrong.append(((x, y), expected, shown))
-        self.assertEqual(wrong, [], "page pixels that the screen does not show")
+        self.assertEqual(wrong[:5], [], f"of {len(wrong)} page pixels the screen does not show")
 
     def test_any_key_after_the_end_starts_a_fresh_run(self):
         # Ctrl+T switches on the function-key line, which lives for the whole run: a new run
         # must start without it.
-        main_screen = native_pages.NativeRun(REFERENCE_PAGES, " ").pages[0]
+        main_screen = native([]).pages[0]
+        result = keys_for("15300\r")
+        result_reference = native(result)
         for ending in ("\x14Q\r ", "\x141E39\r "):
             with self.subTest(ending=ending):
-                native = native_pages.NativeRun(REFERENCE_PAGES, ending)
+                keys = keys_for(ending)
+                reference = native(keys)
                 self.open_page()
-                state = self.type_and_compare(ending, native)
-                self.assertEqual(state, "ended")
+                self.assertEqual(self.type_and_compare(keys, reference), "ended")
                 self.assertEqual(self.press(Key.typed("x")), "waiting")
                 self.assert_page(main_screen, "of the new run")
-                self.assertEqual(self.browser.state(), "waiting")
                 # The new run takes keys: 15300 and Enter give the result screen.
-                result = native_pages.NativeRun(REFERENCE_PAGES, "15300\r ")
-                self.assertEqual(self.type_and_compare("15300\r", result), "waiting")
-                self.assert_page(result.pages[-1], "of the new run's result screen")
+                self.assertEqual(self.type_and_compare(result, result_reference), "waiting")
 
 
 def uniform_points(picture, size):
