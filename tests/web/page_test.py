@@ -51,20 +51,50 @@ class PageTest(unittest.TestCase):
         difference = pictures.differences(expected, self.page())
         self.assertIsNone(difference, f"the page {what}: {difference}")
 
-    def type_and_compare(self, keys, reference, last_page=True):
-        """Types the keys, comparing the page with the native page before each, and after the
-        last (unless not `last_page`); the run must end where the native one ends. Returns
-        the state after the last key."""
+    def type_and_compare(self, keys, reference, report_at=None):
+        """Types the keys, comparing the page with the native page before each and after the
+        last; the run must end where the native one ends. The page at index `report_at` shows
+        a report, compared apart from its failing location. Returns the state after the last
+        key."""
         state = "waiting"
         for i, key in enumerate(keys):
             self.assertEqual(state, "waiting", f"the run ended before key {i} of {keys}")
-            self.assert_page(reference.pages[i], f"waiting for key {i} of {keys}")
+            self.assert_page_at(reference, i, report_at == i, f"waiting for key {i} of {keys}")
             state = self.press(key)
         self.assertEqual(state, "ended" if reference.ended else "waiting",
                          f"the state after the keys {keys}")
-        if state == "waiting" and last_page:
-            self.assert_page(reference.pages[-1], f"after the keys {keys}")
+        if state == "waiting":
+            self.assert_page_at(reference, len(keys), report_at == len(keys),
+                                f"after the keys {keys}")
         return state
+
+    def assert_page_at(self, reference, i, report, what):
+        if report:
+            self.assert_report_page(reference, reference.pages[i], what)
+        else:
+            self.assert_page(reference.pages[i], what)
+
+    def assert_report_page(self, reference, expected, what):
+        """The failing location differs between builds: its cells must show hexadecimal
+        digits in the report's colours; everything else equals the native page."""
+        shown = self.page()
+        location = [(REPORT_ROW, LOCATION_COLUMN + i) for i in range(9)]
+        digits = location[:4] + location[5:]
+        self.assertIsNone(
+            pictures.differences(native_pages.without_cells(expected, digits),
+                                 native_pages.without_cells(shown, digits)),
+            f"the page {what}, apart from the failing location's digits")
+        # The report's colours, from the colon's cell of the native page.
+        colon = dict(zip(native_pages.drawn_glyph(reference.glyph(ord(":")), True, False),
+                         native_pages.cell_pixels(expected, *location[4])))
+        self.assertEqual(len(colon), 2, "the colon's cell shows a glyph")
+        for name, picture in (("native", expected), ("web", shown)):
+            text = "".join(
+                native_pages.read_cell(reference, picture, row, column, colon[True],
+                                       colon[False], HEX_DIGITS + ":") or "?"
+                for row, column in location)
+            self.assertRegex(text, "^[0-9A-F]{4}:[0-9A-F]{4}$",
+                             f"the {name} page's failing location {what}")
 
     def test_every_wait_of_the_four_screens_equals_the_native_page(self):
         # The main screen and the echo of 15300, the result screen, the help screen and the
@@ -109,29 +139,9 @@ class PageTest(unittest.TestCase):
 
     def test_an_overflow_is_reported_on_the_page_with_its_closing_wait(self):
         keys = keys_for("1E39\r")
-        reference = native(keys)
         self.open_page()
-        self.assertEqual(self.type_and_compare(keys, reference, last_page=False), "waiting")
-        # The closing wait. The failing location differs between builds: its cells must show
-        # hexadecimal digits in the report's colours; everything else equals the native page.
-        expected, shown = reference.pages[-1], self.page()
-        location = [(REPORT_ROW, LOCATION_COLUMN + i) for i in range(9)]
-        digits = location[:4] + location[5:]
-        self.assertIsNone(
-            pictures.differences(native_pages.without_cells(expected, digits),
-                                 native_pages.without_cells(shown, digits)),
-            "the page at the closing wait, apart from the location's digits")
-        # The report's colours, from the colon's cell of the native page.
-        colon = dict(zip(native_pages.drawn_glyph(reference.glyph(ord(":")), True, False),
-                         native_pages.cell_pixels(expected, *location[4])))
-        self.assertEqual(len(colon), 2, "the colon's cell shows a glyph")
-        for name, picture in (("native", expected), ("web", shown)):
-            text = "".join(
-                native_pages.read_cell(reference, picture, row, column, colon[True],
-                                       colon[False], HEX_DIGITS + ":") or "?"
-                for row, column in location)
-            self.assertRegex(text, "^[0-9A-F]{4}:[0-9A-F]{4}$",
-                             f"the {name} page's failing location")
+        self.assertEqual(self.type_and_compare(keys, native(keys), report_at=len(keys)),
+                         "waiting")
         self.assertEqual(self.press(Key.typed("x")), "ended")
 
     def test_each_bell_starts_one_square_800_hz_oscillator(self):
@@ -163,48 +173,58 @@ class PageTest(unittest.TestCase):
                                 f"a larger 4:3 box fits: {box}")
                 self.assertAlmostEqual(left, width - box_width - left, delta=1, msg=box)
                 self.assertAlmostEqual(top, height - box_height - top, delta=1, msg=box)
+                # The page's controls (the full-screen button) may stand anywhere.
+                controls = self.browser.evaluate(
+                    "Array.from(document.body.querySelectorAll('*'))"
+                    ".filter((e) => e.id !== 'screen' && e.id !== 'page')"
+                    ".map((e) => e.getBoundingClientRect()).filter((b) => b.width * b.height)"
+                    ".map((b) => [b.left, b.top, b.width, b.height])")
                 shot = pictures.read_png(self.browser.screenshot())
                 self.assertEqual(shot[:2], (width, height))
-                self.assert_bars_black(shot, box)
-                self.assert_page_shown(shot, box, main_screen, samples)
+                self.assert_bars_black(shot, box, controls)
+                self.assert_page_shown(shot, box, controls, main_screen, samples)
 
-    def assert_bars_black(self, shot, box):
-        left, top, box_width, box_height = box
+    def assert_bars_black(self, shot, box, controls):
         width, height = shot[:2]
-        inside_x = range(int(left) - 1, int(left + box_width) + 2)
-        inside_y = range(int(top) - 1, int(top + box_height) + 2)
         not_black = [(x, y) for y in range(height) for x in range(width)
-                     if not (x in inside_x and y in inside_y)
+                     if not any(inside(b, x, y) for b in [box] + controls)
                      and pictures.pixel(shot, x, y) != (0, 0, 0)]
         self.assertEqual(not_black[:5], [], f"pixels outside the screen's box {box}")
 
-    def assert_page_shown(self, shot, box, page, samples):
+    def assert_page_shown(self, shot, box, controls, page, samples):
         left, top, box_width, box_height = box
         wrong = []
         for x, y in samples:
             sx = int(left + (x + 0.5) * box_width / 640)
             sy = int(top + (y + 0.5) * box_height / 350)
+            if any(inside(b, sx, sy) for b in controls):
+                continue
             expected, shown = pictures.pixel(page, x, y), pictures.pixel(shot, sx, sy)
             if max(abs(a - b) for a, b in zip(expected, shown)) > 2:
                 wrong.append(((x, y), expected, shown))
         self.assertEqual(wrong[:5], [], f"of {len(wrong)} page pixels the screen does not show")
 
     def test_any_key_after_the_end_starts_a_fresh_run(self):
-        # Ctrl+T switches on the function-key line, which lives for the whole run: a new run
-        # must start without it.
+        # The first run switches the function-key line on (Ctrl+T) and ends by quitting or
+        # with a report; the new run's main screen is the first one of a fresh run.
         main_screen = native([]).pages[0]
         result = keys_for("15300\r")
         result_reference = native(result)
-        for ending in ("\x14Q\r ", "\x141E39\r "):
+        for ending, report_at in (("\x14Q\r ", None), ("\x141E39\r ", 6)):
             with self.subTest(ending=ending):
                 keys = keys_for(ending)
-                reference = native(keys)
                 self.open_page()
-                self.assertEqual(self.type_and_compare(keys, reference), "ended")
+                self.assertEqual(self.type_and_compare(keys, native(keys), report_at), "ended")
                 self.assertEqual(self.press(Key.typed("x")), "waiting")
                 self.assert_page(main_screen, "of the new run")
                 # The new run takes keys: 15300 and Enter give the result screen.
                 self.assertEqual(self.type_and_compare(result, result_reference), "waiting")
+
+
+def inside(box, x, y):
+    """Whether the pixel (x, y) touches the box (left, top, width, height)."""
+    left, top, width, height = box
+    return left - 1 <= x <= left + width and top - 1 <= y <= top + height
 
 
 def uniform_points(picture, size):
