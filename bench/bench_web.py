@@ -31,6 +31,7 @@ REFERENCES = os.path.join(ROOT, "bench", "web")
 LOADS = 9
 KEYS = 40
 WAIT_SECONDS = 5
+SETTLE_SECONDS = 3
 SIZE_LIMIT = 100 * 1024
 
 
@@ -84,25 +85,24 @@ def key_to_pixel(browser, keys):
 
 
 def idle_cpu(browser):
-    """CPU seconds over WAIT_SECONDS of waiting: the page's renderer process as Chromium
-    counts it, and all of the browser's processes from /proc."""
-    browser.call("Performance.enable")
-    metric = lambda: {m["name"]: m["value"]
-                      for m in browser.call("Performance.getMetrics")["metrics"]}
-    before, processes_before = metric(), browser.process_seconds()
-    time.sleep(WAIT_SECONDS)  # a benchmark: the span measured, not a wait for the page
-    after, processes_after = metric(), browser.process_seconds()
-    renderer = after["ProcessTime"] - before["ProcessTime"]
-    everything = sum(processes_after.values()) - sum(
-        processes_before.get(kind, 0) for kind in processes_after)
-    return renderer, everything
+    """CPU seconds over WAIT_SECONDS of waiting, from /proc, by Chromium's process type and
+    in all, after SETTLE_SECONDS in which the page's start-up work (such as compiling the
+    WebAssembly module further in the background) dies down."""
+    time.sleep(SETTLE_SECONDS)  # a benchmark: spans of time measured, not waits for the page
+    before = browser.process_seconds()
+    time.sleep(WAIT_SECONDS)
+    after = browser.process_seconds()
+    used = {kind: after[kind] - before.get(kind, 0) for kind in after}
+    used["all"] = sum(used.values())
+    return used
 
 
 def measure(site_folder):
     figures = {}
     sizes, total = site_size(site_folder)
     figures["size"] = (sizes, total)
-    with SiteServer(site_folder) as site, SiteServer(REFERENCES) as references, Browser() as browser:
+    with SiteServer(site_folder) as site, SiteServer(REFERENCES) as references, \
+            Browser() as browser:
         browser.call("Network.enable")
         browser.call("Network.setCacheDisabled", cacheDisabled=True)
         vez_url, blank_url = site.url + "index.html", references.url + "blank.html"
@@ -132,6 +132,11 @@ def measure(site_folder):
     return figures
 
 
+def cpu(used):
+    audio = sum(v for k, v in used.items() if "AudioService" in k)
+    return f"{used.get('renderer', 0):.2f} s; {audio:.2f} s; {used['all']:.2f} s"
+
+
 def table(figures):
     sizes, total = figures["size"]
     parts = ", ".join(f"`{name}` {packed / 1024:.1f} KB ({raw / 1024:.1f} KB unpacked)"
@@ -148,11 +153,10 @@ def table(figures):
         (f"Key to its echo on the canvas (median of {KEYS} keys: 1 and Backspace in turn)",
          f"vez {vez_key[0]:.2f} ms drawn, {vez_key[1]:.1f} ms to the next frame; repainting "
          f"page {repaint_key[0]:.2f} ms drawn, {repaint_key[1]:.1f} ms to the next frame"),
-        (f"CPU while the prompt waits, {WAIT_SECONDS} s (page's renderer; all of Chromium)",
-         f"vez {figures['idle vez'][0]:.3f} s; {figures['idle vez'][1]:.2f} s; after a bell "
-         f"and a key {figures['idle vez after keys'][0]:.3f} s; "
-         f"{figures['idle vez after keys'][1]:.2f} s; blank page "
-         f"{figures['idle blank'][0]:.3f} s; {figures['idle blank'][1]:.2f} s"),
+        (f"CPU while the prompt waits, {WAIT_SECONDS} s: the page's renderer process; "
+         "Chromium's audio service; all of Chromium's processes",
+         f"vez {cpu(figures['idle vez'])}; after a bell and a key "
+         f"{cpu(figures['idle vez after keys'])}; blank page {cpu(figures['idle blank'])}"),
     ]
     lines = ["| Figure | Value |", "|---|---|"] + [f"| {a} | {b} |" for a, b in rows]
     return "\n".join(lines)
@@ -173,9 +177,8 @@ a reference page served the same way in the same run ({machine}). `bench/bench_w
   canvases), and to the next animation frame, the first that can show it.
 - **The reference pages** are `bench/web/blank.html`, one canvas filled once, and
   `bench/web/repaint.html`, which redraws its whole 640 x 350 canvas on every key.
-- **CPU** is the page's renderer process as Chromium's performance metrics count it, then
-  the sum over all of Chromium's processes from `/proc` (the browser itself and its helpers
-  tick over even for the blank page).
+- **CPU** is read from `/proc` for each of Chromium's processes, 3 s after the page came to
+  wait, over 5 s (the browser itself and its helpers tick over even for the blank page).
 """
 
 

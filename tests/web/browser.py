@@ -327,9 +327,10 @@ class Browser:
         return base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
 
     def process_seconds(self):
-        """CPU seconds used so far by each of the browser's processes, by process type."""
-        used = {}
+        """CPU seconds used so far by Chromium and each of its helper processes, summed by
+        process type ("browser", "renderer", "utility audio.mojom.AudioService", ...)."""
         tick = os.sysconf("SC_CLK_TCK")
+        processes = {}
         for name in os.listdir("/proc"):
             if not name.isdigit():
                 continue
@@ -337,10 +338,9 @@ class Browser:
                 with open(f"/proc/{name}/stat") as file:
                     fields = file.read().rsplit(")", 1)[1].split()
                 with open(f"/proc/{name}/cmdline", "rb") as file:
-                    arguments = file.read().split(b"\0")
+                    # Chromium's helpers rewrite their command line as one string.
+                    arguments = file.read().replace(b"\0", b" ").split()
             except OSError:
-                continue
-            if int(fields[3]) != self._process.pid:  # the session Chromium leads
                 continue
             kind = "browser"
             for argument in arguments:
@@ -348,7 +348,14 @@ class Browser:
                     kind = argument[7:].decode()
                 if argument.startswith(b"--utility-sub-type="):
                     kind += " " + argument.split(b"=", 1)[1].decode()
-            used[kind] = used.get(kind, 0) + (int(fields[11]) + int(fields[12])) / tick
+            seconds = (int(fields[11]) + int(fields[12])) / tick
+            processes[int(name)] = (int(fields[1]), kind, seconds)
+        ours, used = {self._process.pid}, {}
+        for _ in range(8):  # Chromium's helpers are a few generations deep
+            ours |= {pid for pid, (parent, _, _) in processes.items() if parent in ours}
+        for pid in ours & processes.keys():
+            _, kind, seconds = processes[pid]
+            used[kind] = used.get(kind, 0) + seconds
         return used
 
     def bells(self):
