@@ -128,37 +128,40 @@ def measure(site_folder):
         figures["key vez"] = key_to_pixel(browser, typing)
         browser.open(references.url + "repaint.html")
         figures["key repaint"] = key_to_pixel(browser, typing)
-        figures["chromium"] = browser.call("Browser.getVersion")["product"]
+        figures["chromium"] = browser.call("Browser.getVersion")["product"].split("/")[-1]
     return figures
 
 
 def cpu(used):
     audio = sum(v for k, v in used.items() if "AudioService" in k)
-    return f"{used.get('renderer', 0):.2f} s; {audio:.2f} s; {used['all']:.2f} s"
+    return f"{used.get('renderer', 0):.2f} / {audio:.2f} / {used['all']:.2f} s"
 
 
 def table(figures):
     sizes, total = figures["size"]
-    parts = ", ".join(f"`{name}` {packed / 1024:.1f} KB ({raw / 1024:.1f} KB unpacked)"
+    parts = ", ".join(f"`{name}` {packed / 1024:.1f} KB of {raw / 1024:.1f} KB"
                       for name, (raw, packed) in sizes.items())
-    within = "within" if total <= SIZE_LIMIT else "OVER"
     vez_frame, blank_frame = figures["first frame"]["vez"], figures["first frame"]["blank"]
     vez_key, repaint_key = figures["key vez"], figures["key repaint"]
     rows = [
-        ("Site size, gzipped (`.wasm` plus `.js`)",
-         f"{total / 1024:.1f} KB, {within} the 100 KB budget: {parts}"),
-        (f"Page load to the first frame of the main screen (median of {LOADS} loads, cache "
-         "off)", f"vez {vez_frame[0]:.0f} ms, blank canvas page {blank_frame[0]:.0f} ms "
-         f"(first contentful paint: vez {vez_frame[1]:.0f} ms, blank {blank_frame[1]:.0f} ms)"),
-        (f"Key to its echo on the canvas (median of {KEYS} keys: 1 and Backspace in turn)",
-         f"vez {vez_key[0]:.2f} ms drawn, {vez_key[1]:.1f} ms to the next frame; repainting "
-         f"page {repaint_key[0]:.2f} ms drawn, {repaint_key[1]:.1f} ms to the next frame"),
-        (f"CPU while the prompt waits, {WAIT_SECONDS} s: the page's renderer process; "
-         "Chromium's audio service; all of Chromium's processes",
-         f"vez {cpu(figures['idle vez'])}; after a bell and a key "
-         f"{cpu(figures['idle vez after keys'])}; blank page {cpu(figures['idle blank'])}"),
+        ("Site size, gzipped: `.wasm` plus `.js` (at most 100 KB)",
+         f"{total / 1024:.1f} KB{', OVER THE BUDGET' if total > SIZE_LIMIT else ''} ({parts})",
+         "—"),
+        (f"Page load to the first frame of the main screen (median of {LOADS} loads)",
+         f"{vez_frame[0]:.0f} ms", f"{blank_frame[0]:.0f} ms (blank page)"),
+        ("Page load to the first contentful paint (the same loads)",
+         f"{vez_frame[1]:.0f} ms", f"{blank_frame[1]:.0f} ms (blank page)"),
+        (f"Key to its echo drawn on the canvas (median of {KEYS} keys)",
+         f"{vez_key[0]:.1f} ms", f"{repaint_key[0]:.1f} ms (repainting page)"),
+        ("Key to the next frame, the first that can show the echo",
+         f"{vez_key[1]:.1f} ms", f"{repaint_key[1]:.1f} ms (repainting page)"),
+        (f"CPU while the first prompt waits, {WAIT_SECONDS} s: renderer / audio service / "
+         "all of Chromium", cpu(figures["idle vez"]), cpu(figures["idle blank"]) + " (blank page)"),
+        (f"CPU while the prompt waits after a bell and a key, {WAIT_SECONDS} s",
+         cpu(figures["idle vez after keys"]), "—"),
     ]
-    lines = ["| Figure | Value |", "|---|---|"] + [f"| {a} | {b} |" for a, b in rows]
+    lines = ["| Figure | vez | Reference |", "|---|---|---|"]
+    lines += [f"| {a} | {b} | {c} |" for a, b, c in rows]
     return "\n".join(lines)
 
 
@@ -166,19 +169,29 @@ def section(figures):
     machine = f"{os.cpu_count()} processors, {platform.machine()}"
     return f"""## Web page
 
-The site in headless {figures['chromium']} (Debian's), served on 127.0.0.1, each figure beside
-a reference page served the same way in the same run ({machine}). `bench/bench_web.py
---write-readme` measures them and writes this section; it builds the `web` preset first.
+The site in Debian's headless Chromium {figures['chromium']}, served on 127.0.0.1 with every
+cache off, each figure beside a reference page served the same way in the same run. Measured
+on {machine}, with other work running, by
+
+    bench/bench_web.py --write-readme
+
+which builds the `web` preset first and writes this section.
 
 {table(figures)}
 
-- **Times** are taken in the page: from the key event's time stamp, or from the start of
-  navigation, to the moment the page says it waits for a key (the frame is then on both
-  canvases), and to the next animation frame, the first that can show it.
-- **The reference pages** are `bench/web/blank.html`, one canvas filled once, and
-  `bench/web/repaint.html`, which redraws its whole 640 x 350 canvas on every key.
+- **Times** are taken in the page: from the start of navigation, or from the key event's time
+  stamp, to the moment the page says it waits for a key (the frame is then on both canvases),
+  and to the next animation frame. The first contentful paint comes before vez's first frame:
+  the page paints its canvas black while the program loads. The reference pages are
+  `bench/web/blank.html` (one canvas, filled once) and `bench/web/repaint.html` (a 640 x 350
+  canvas drawn again whole on every key). The keys are 1 and Backspace in turn.
+- **Loading** costs vez the fetch and compilation of its WebAssembly module and the drawing of
+  the main screen on top of what the blank page costs.
 - **CPU** is read from `/proc` for each of Chromium's processes, 3 s after the page came to
-  wait, over 5 s (the browser itself and its helpers tick over even for the blank page).
+  wait (start-up work such as the background compilation of the module has died down), over
+  5 s. The browser and its helpers tick over even for the blank page. After the first key the
+  page keeps its Web Audio context open for the bell, and Chromium's audio service and the
+  renderer's audio thread then run while the prompt waits.
 """
 
 

@@ -1,19 +1,8 @@
 # The web page in Debian's headless Chromium, against the native program's pages.
 # Included by the web build's tests; the site folder is ${CMAKE_BINARY_DIR}/site.
 
-# The native pages come from the reference_pages tool of a native build of the same sources,
-# made inside this build folder with the build machine's own compiler.
-include(ExternalProject)
-set(VEZ_NATIVE_BUILD ${CMAKE_BINARY_DIR}/native)
-set(VEZ_REFERENCE_PAGES ${VEZ_NATIVE_BUILD}/tests/reference_pages)
-ExternalProject_Add(native_reference_pages
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}
-  BINARY_DIR ${VEZ_NATIVE_BUILD}
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEZ_BENCH=OFF
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${VEZ_NATIVE_BUILD} --target reference_pages
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${VEZ_REFERENCE_PAGES})
+# The native pages come from the reference_pages tool of the build machine's own build of the
+# project (cmake/HostTools.cmake).
 
 # Debian's Python, which has python3-websocket (not one that a version manager put first).
 set(VEZ_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3 with the websocket module")
@@ -26,10 +15,10 @@ set(VEZ_PAGE_TESTS
   test_the_screen_keeps_4_3_centred_between_black_bars
   test_any_key_after_the_end_starts_a_fresh_run)
 foreach(name IN LISTS VEZ_PAGE_TESTS)
-  add_test(NAME browser.${name}
+  add_test(NAME PageTest.${name}
            COMMAND ${VEZ_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/page_test.py -v PageTest.${name})
   # A browser takes more than one processor; ctest -j counts it so.
-  set_tests_properties(browser.${name} PROPERTIES
+  set_tests_properties(PageTest.${name} PROPERTIES
     ENVIRONMENT "VEZ_WEB_SITE=${CMAKE_BINARY_DIR}/site;VEZ_REFERENCE_PAGES=${VEZ_REFERENCE_PAGES}"
     PROCESSORS 2 TIMEOUT 600)
 endforeach()
