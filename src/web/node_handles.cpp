@@ -22,9 +22,9 @@ EM_JS(int, read_standard_input, (unsigned char* buffer, int size, int unknown), 
   }
 });
 
-EM_JS(int, write_standard_output_bytes, (const char* bytes, int size, int unknown), {
+EM_JS(int, write_bytes, (int descriptor, const char* bytes, int size, int unknown), {
   try {
-    return require('fs').writeSync(1, HEAPU8, bytes, size);
+    return require('fs').writeSync(descriptor, HEAPU8, bytes, size);
   } catch (failure) {
     return -(Module.errnos[failure.code] || unknown);
   }
@@ -76,8 +76,8 @@ int NodeStandardOutput::flush() {
   std::size_t done = 0;
   int failure = 0;
   while (done < buffer_.size()) {
-    const int n = write_standard_output_bytes(buffer_.data() + done,
-                                              static_cast<int>(buffer_.size() - done), EIO);
+    const int n = write_bytes(descriptor_, buffer_.data() + done,
+                              static_cast<int>(buffer_.size() - done), EIO);
     if (n == -EINTR || n == -EAGAIN) continue;
     if (n <= 0) {
       failure = n < 0 ? -n : EIO;

@@ -23,11 +23,14 @@ class NodeStandardInput : public KeySource {
   int read_errno_ = 0;
 };
 
+// Standard output, or standard error over descriptor 2.
 class NodeStandardOutput : public StandardOutput {
  public:
+  explicit NodeStandardOutput(int descriptor = 1) : descriptor_(descriptor) {}
   int write(std::string_view bytes) override;
   int flush() override;
 
  private:
+  int descriptor_;
   std::string buffer_;
 };

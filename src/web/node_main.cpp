@@ -25,7 +25,9 @@ int main() {
   OffscreenPresenter presenter;
   NodeStandardInput keyboard;
   NodeStandardOutput output;
+  NodeStandardOutput error_output(2);
   SilentBell bell;
   NodeSystem system;
-  return run_program({&presenter, &keyboard, &output, &bell, &system}, run_calculator);
+  return run_program({&presenter, &keyboard, &output, &bell, &system, &error_output},
+                     run_calculator);
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The program built for node against the desktop program: the same redirected standard input
-gives the same transcript, byte for byte, and the same exit status. The failing location of a
-report is the one thing that differs between the two builds; within the node build it is the
-same in every run and tells the calculator's call sites apart as the desktop program does."""
+"""The program built for node against the desktop program: the same redirected standard input gives
+the same transcript, byte for byte, the same standard error and the same exit status. The
+failing location of a report is the one thing that differs between the two builds; within the
+node build it is the same in every run and tells the calculator's call sites apart as the
+desktop program does."""
 import argparse
 import os
 import random
@@ -41,8 +42,9 @@ def location_of(transcript):
     return match.group(1) if match else None
 
 
-def without_location(transcript):
-    return LOCATION.sub(b"at address ????:????\r\n", transcript)
+def without_location(output):
+    """The output with every report's failing location blanked out."""
+    return re.sub(rb"at address [0-9A-F]{4}:[0-9A-F]{4}", b"at address ????:????", output)
 
 
 def random_input(seed, with_break_byte):
@@ -82,8 +84,9 @@ class NodeTranscriptTest(unittest.TestCase):
     def compare(self, what, **stdin):
         native = run([NATIVE], **stdin)
         node = run(NODE, **stdin)
-        self.assertEqual(node[2], b"", f"{what}: node's standard error")
         self.assertEqual(node[0], native[0], f"{what}: exit status")
+        self.assertEqual(without_location(node[2]), without_location(native[2]),
+                         f"{what}: standard error")
         self.assertEqual(without_location(node[1]), without_location(native[1]), what)
         # A report in one build is a report in the other.
         self.assertEqual(location_of(node[1]) is None, location_of(native[1]) is None, what)
@@ -106,8 +109,11 @@ class NodeTranscriptTest(unittest.TestCase):
         with open("/dev/full", "wb") as full:
             native = run([NATIVE], stdin_bytes=RUNS["a normal run"], stdout=full)
             node = run(NODE, stdin_bytes=RUNS["a normal run"], stdout=full)
-        self.assertEqual((node[0], node[2]), (native[0], native[2]))
+        self.assertEqual(node[0], native[0])
         self.assertEqual(node[0], 0)
+        # The report that standard output could not take goes to standard error.
+        self.assertIn(b"Device fault in module VEZ", native[2])
+        self.assertEqual(without_location(node[2]), without_location(native[2]))
 
     def test_the_failing_location_is_the_same_in_every_run(self):
         for what in ["an overflow", "a type mismatch", "end of input at the result's pause"]:
