@@ -45,6 +45,17 @@ done
 stray=$(find "$stage/root" -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$stray" ] || fail "installed outside the prefix: $stray"
 
+# Another prefix moves every file with it.
+if DESTDIR="$stage/elsewhere" cmake --install "$build" --prefix /opt/vez >/dev/null 2>&1; then
+  outside=$(cd "$stage/elsewhere" && find . -type f ! -path './opt/vez/*')
+  [ -z "$outside" ] || fail "with the prefix /opt/vez, installed outside it: $outside"
+  for file in bin/vez share/man/man1/vez.1 share/doc/vez/copyright; do
+    [ -f "$stage/elsewhere/opt/vez/$file" ] || fail "with the prefix /opt/vez, no $file"
+  done
+else
+  fail "cmake --install with the prefix /opt/vez"
+fi
+
 desktop=$root/share/applications/$id.desktop
 if [ -f "$desktop" ]; then
   quiet desktop-file-validate "$desktop"
