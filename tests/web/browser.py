@@ -7,6 +7,7 @@ test slower.
 """
 
 import base64
+import ctypes
 import functools
 import http.server
 import json
@@ -102,6 +103,13 @@ class BrowserError(Exception):
     pass
 
 
+def _die_with_parent():
+    """Chromium is killed when the test dies, even by SIGKILL, as on a time-out; its helper
+    processes follow it."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -179,7 +187,7 @@ class Browser:
         command.append("about:blank")
         self._process = subprocess.Popen(
             command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-            start_new_session=True)
+            start_new_session=True, preexec_fn=_die_with_parent)
         found = queue.Queue()
 
         def read_errors():
@@ -200,12 +208,13 @@ class Browser:
         self._port = int(browser_url.split(":")[2].split("/")[0])
 
     def _connect(self):
-        with urllib.request.urlopen(f"http://127.0.0.1:{self._port}/json/list",
-                                    timeout=TIME_OUT) as answer:
-            targets = json.load(answer)
-        pages = [t for t in targets if t.get("type") == "page"]
-        if not pages:
-            raise BrowserError(f"Chromium has no page target: {targets}")
+        base = f"http://127.0.0.1:{self._port}/json"
+        with urllib.request.urlopen(f"{base}/list", timeout=TIME_OUT) as answer:
+            pages = [t for t in json.load(answer) if t.get("type") == "page"]
+        if not pages:  # the first page may not have been made yet: make one
+            request = urllib.request.Request(f"{base}/new?about:blank", method="PUT")
+            with urllib.request.urlopen(request, timeout=TIME_OUT) as answer:
+                pages = [json.load(answer)]
         self._socket = websocket.create_connection(
             pages[0]["webSocketDebuggerUrl"], timeout=TIME_OUT, suppress_origin=True)
 
