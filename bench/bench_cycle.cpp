@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "base/devices.h"
-#include "base/run_state.h"
 #include "base/key_source.h"
 #include "base/presenter.h"
+#include "base/run_state.h"
 #include "base/standard_output.h"
 #include "calculator/calculator.h"
 #include "calculator/screens.h"
 #include "frame/reset_run.h"
 #include "numbers/numeric_reading.h"
+#include "test_devices.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ void BM_WholeCycle(benchmark::State& state) {
   OffscreenPresenter presenter;
   EndlessKeys keys;
   CountingOutput output;
-  Devices run_devices = default_devices();  // its system has both handles redirected
+  TestDevices devices;  // its system has both handles redirected
+  Devices run_devices = devices.devices();
   run_devices.presenter = &presenter;
   run_devices.keyboard = &keys;
   run_devices.output = &output;

@@ -6,15 +6,26 @@
 
 #include "base/devices.h"
 #include "base/display_state.h"
+#include "discarding_output.h"
 #include "display/display_record.h"
 #include "display/shapes.h"
 #include "display/text_output.h"
 #include "frame/reset_run.h"
+#include "test_devices.h"
 
 namespace {
 
+// The off-screen devices, the transcript thrown away as it is written.
+Devices headless_devices() {
+  static TestDevices devices;
+  static DiscardingOutput output;
+  Devices run_devices = devices.devices();
+  run_devices.output = &output;
+  return run_devices;
+}
+
 void start_in_mode_9() {
-  reset_run(default_devices());
+  reset_run(headless_devices());
   set_screen_mode(9, 1, 1);
 }
 
@@ -105,7 +116,7 @@ void bm_circle_radius_11(benchmark::State& bench) {
 BENCHMARK(bm_circle_radius_11);
 
 void bm_main_screen(benchmark::State& bench) {
-  reset_run(default_devices());
+  reset_run(headless_devices());
   for (auto _ : bench) {
     draw_main_screen();
     benchmark::DoNotOptimize(display_state().pages[1][300 * 640 + 611]);

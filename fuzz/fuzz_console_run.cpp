@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -15,7 +14,6 @@
 #include "base/bell.h"
 #include "base/display_state.h"
 #include "base/error_code.h"
-#include "base/key_source.h"
 #include "base/presenter.h"
 #include "base/run_state.h"
 #include "base/standard_output.h"
@@ -23,6 +21,8 @@
 #include "display/display_record.h"
 #include "fake_system.h"
 #include "frame/start_up.h"
+#include "scripted_keys.h"
+#include "silent_bell.h"
 
 namespace {
 
@@ -34,29 +34,20 @@ namespace {
 
 // F1 c: the extended key c; F2: the break key; 00: a key that produces no event; any other
 // byte: that character. A window that waits with nothing typed is closed.
-class WindowKeys : public KeySource {
- public:
-  WindowKeys(const std::uint8_t* data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-      const std::uint8_t byte = data[i];
-      if (byte == 0xF1 && i + 1 < size) {
-        queue.push_back(KeyEvent::extended(data[++i]));
-      } else if (byte == 0xF2) {
-        queue.push_back(KeyEvent::break_key());
-      } else if (byte != 0x00) {
-        queue.push_back(KeyEvent::character(byte));
-      }
+void press_keys(const std::uint8_t* data, std::size_t size, ScriptedKeys& keys) {
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::uint8_t byte = data[i];
+    if (byte == 0xF1 && i + 1 < size) {
+      keys.press(KeyEvent::extended(data[++i]));
+    } else if (byte == 0xF2) {
+      keys.press(KeyEvent::break_key());
+    } else if (byte != 0x00) {
+      keys.press(KeyEvent::character(byte));
     }
   }
-  Take take(bool wait, KeyEvent& event) override {
-    if (queue.empty()) return wait ? Take::quit : Take::none;
-    event = queue.front();
-    queue.pop_front();
-    return Take::event;
-  }
-  void discard_waiting() override { queue.clear(); }
-  std::deque<KeyEvent> queue;
-};
+  keys.pause();
+  keys.close_window();
+}
 
 // Pages in memory that stand for the window the user looks at.
 class WindowStandIn : public OffscreenPresenter {
@@ -104,7 +95,8 @@ void check_output(ErrorCode code, const std::string& output) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   WindowStandIn presenter;
-  WindowKeys keys(data, size);
+  ScriptedKeys keys;
+  press_keys(data, size, keys);
   CapturedOutput output;
   SilentBell bell;
   FakeSystem system;

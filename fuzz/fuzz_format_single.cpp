@@ -9,11 +9,11 @@
 #include <cstring>
 #include <string>
 
-#include "base/devices.h"
 #include "base/run_state.h"
 #include "frame/reset_run.h"
 #include "numbers/number_text.h"
 #include "numbers/numeric_reading.h"
+#include "test_devices.h"
 
 namespace {
 
@@ -36,8 +36,11 @@ bool form_kept(const std::string& text, float value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool started = (reset_run(default_devices()), true);
+  // The report of an ending goes to a captured output that each input empties again.
+  static TestDevices devices;
+  static const bool started = (reset_run(devices.devices()), true);
   (void)started;
+  devices.output.bytes_written.clear();
   if (size < 4) return 0;
   std::uint32_t bits = 0;
   std::memcpy(&bits, data, 4);

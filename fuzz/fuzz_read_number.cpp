@@ -8,16 +8,19 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "base/devices.h"
-#include "base/run_state.h"
 #include "base/error_code.h"
 #include "base/run_end.h"
+#include "base/run_state.h"
 #include "frame/reset_run.h"
 #include "numbers/numeric_reading.h"
+#include "test_devices.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool started = (reset_run(default_devices()), true);
+  // The report of an ending goes to a captured output that each input empties again.
+  static TestDevices devices;
+  static const bool started = (reset_run(devices.devices()), true);
   (void)started;
+  devices.output.bytes_written.clear();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   bool read = false;
   try {
@@ -30,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool expected =
         ended.error_code == error::overflow || (!read && ended.error_code == error::type_mismatch);
     if (!expected) std::abort();
-    reset_run(default_devices());
+    reset_run(devices.devices());
   }
   return 0;
 }

@@ -22,6 +22,8 @@
 #include "display/display_record.h"
 #include "fake_system.h"
 #include "frame/start_up.h"
+#include "scripted_keys.h"
+#include "silent_bell.h"
 
 namespace {
 

@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "base/devices.h"
 #include "base/display_state.h"
-#include "base/key_source.h"
 #include "calculator/calculator.h"
 #include "display/display_record.h"
 #include "display/page_image.h"
 #include "frame/start_up.h"
 #include "pictures/png_file.h"
 #include "pictures/window_picture.h"
+#include "test_devices.h"
 
 namespace {
 
@@ -34,34 +33,9 @@ const std::vector<Stage> script = {
     {" ", "farewell-screen.png"},
 };
 
-// Keys typed one at a time, as a person types: nothing is ever waiting ahead, so every key is
-// echoed before the next is read.
-class ScriptedTypist : public KeySource {
- public:
-  Take take(bool wait, KeyEvent& event) override {
-    if (!wait) return Take::none;
-    if (stage_ == script.size()) return Take::end_of_input;
-    const Stage& stage = script[stage_];
-    if (position_ == 0 && !stage.picture.empty())
-      pictures.push_back({stage.picture, std::make_unique<DisplayState>(display_state())});
-    event = KeyEvent::character(static_cast<std::uint8_t>(stage.keys[position_]));
-    if (++position_ == stage.keys.size()) {
-      ++stage_;
-      position_ = 0;
-    }
-    return Take::event;
-  }
-  void discard_waiting() override {}
-
-  struct Picture {
-    std::string name;
-    std::unique_ptr<DisplayState> state;
-  };
-  std::vector<Picture> pictures;
-
- private:
-  std::size_t stage_ = 0;
-  std::size_t position_ = 0;
+struct Picture {
+  std::string name;
+  std::unique_ptr<DisplayState> state;
 };
 
 }  // namespace
@@ -72,16 +46,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string directory = argv[1];
-  ScriptedTypist typist;
-  Devices run_devices = default_devices();
-  run_devices.keyboard = &typist;
-  const int status = run_program(run_devices, run_calculator);
-  if (status != 0 || typist.pictures.size() != 4) {
+  // Keys typed one at a time, as a person types: nothing is ever waiting ahead, so every key
+  // is echoed before the next is read.
+  TestDevices devices;
+  std::vector<Picture> pictures;
+  for (const Stage& stage : script) {
+    if (!stage.picture.empty()) {
+      devices.keyboard.then([&pictures, name = stage.picture] {
+        pictures.push_back({name, std::make_unique<DisplayState>(display_state())});
+      });
+    }
+    devices.keyboard.type_one_by_one(stage.keys);
+  }
+  const int status = run_program(devices.devices(), run_calculator);
+  if (status != 0 || pictures.size() != 4) {
     std::fprintf(stderr, "make_screen_pictures: the scripted run ended early (status %d)\n",
                  status);
     return 1;
   }
-  for (const auto& picture : typist.pictures) {
+  for (const auto& picture : pictures) {
     const std::string path = directory + "/" + picture.name;
     const RgbPicture page{screen_width, screen_height, visual_page_rgb(*picture.state)};
     if (!write_png(window_picture(page, 640, 480), path)) {

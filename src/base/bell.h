@@ -6,9 +6,3 @@ class Bell {
   virtual ~Bell() = default;
   virtual void ring() = 0;
 };
-
-class SilentBell : public Bell {
- public:
-  void ring() override { ++rings; }
-  int rings = 0;
-};

@@ -20,5 +20,3 @@ struct Devices {
   // Standard error: only a report that standard output could not take goes there.
   StandardOutput* error_output = discarding_output();
 };
-
-Devices default_devices();

@@ -36,7 +36,6 @@ struct DisplaySettings {
   std::uint8_t active_page = 0;
   std::uint8_t visual_page = 0;
   Palette palette = default_palette;
-  std::uint8_t border = 0;
   std::uint8_t foreground = 7;
   std::uint8_t fill = 0;
   std::uint8_t cursor_row = 1;

@@ -26,9 +26,3 @@ class OffscreenPresenter : public Presenter {
   int presented_frames = 0;
   int restored = 0;
 };
-
-// A display that cannot provide mode 9: lets tests reach the refusal.
-class RefusingPresenter : public OffscreenPresenter {
- public:
-  bool provides_mode_9() override { return false; }
-};

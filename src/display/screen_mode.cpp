@@ -61,7 +61,6 @@ void set_screen_mode(std::optional<int> mode, std::optional<int> colour_switch,
   if (entering || state.palette != default_palette || state.visual_page != new_visual)
     mark_palette_changed();
   state.palette = default_palette;
-  state.border = 0;
   state.active_page = static_cast<std::uint8_t>(new_active);
   state.visual_page = static_cast<std::uint8_t>(new_visual);
 }

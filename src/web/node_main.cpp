@@ -9,6 +9,12 @@
 
 namespace {
 
+// Nothing to sound in node; the transcript has its byte 7.
+class NoBell : public Bell {
+ public:
+  void ring() override {}
+};
+
 // Both handles redirected; node keeps its signals.
 class NodeSystem : public SystemServices {
  public:
@@ -26,7 +32,7 @@ int main() {
   NodeStandardInput keyboard;
   NodeStandardOutput output;
   NodeStandardOutput error_output(2);
-  SilentBell bell;
+  NoBell bell;
   NodeSystem system;
   return run_program({&presenter, &keyboard, &output, &bell, &system, &error_output},
                      run_calculator);

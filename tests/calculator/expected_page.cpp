@@ -98,14 +98,3 @@ std::string page_differences(const Page& actual, const Page& expected) {
   if (count == 0) return {};
   return std::to_string(count) + " pixels differ:" + out.str();
 }
-
-bool cell_shows(const Page& page, int row, int column, char character, std::uint8_t attribute) {
-  ExpectedPage cell;
-  cell.text(row, column, std::string_view(&character, 1), attribute);
-  const int left = (column - 1) * cell_width;
-  const int top = (row - 1) * cell_height;
-  for (int y = top; y < top + cell_height; ++y)
-    for (int x = left; x < left + cell_width; ++x)
-      if (page[static_cast<std::size_t>(y * screen_width + x)] != cell.at(x, y)) return false;
-  return true;
-}

@@ -36,5 +36,3 @@ class ExpectedPage {
 
 // Empty when the pages agree; else the number of differing pixels and the first few of them.
 std::string page_differences(const Page& actual, const Page& expected);
-// Whether the cell shows the character in the attribute on attribute 0.
-bool cell_shows(const Page& page, int row, int column, char character, std::uint8_t attribute);

@@ -12,7 +12,8 @@
 #include "base/run_state.h"
 #include "calculator/calculator.h"
 #include "frame/start_up.h"
-#include "support/test_devices.h"
+#include "run_test.h"
+#include "refusing_presenter.h"
 
 namespace {
 

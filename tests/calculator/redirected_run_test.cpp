@@ -11,7 +11,8 @@
 #include "calculator/calculator.h"
 #include "display/display_record.h"
 #include "frame/start_up.h"
-#include "support/test_devices.h"
+#include "run_test.h"
+#include "refusing_presenter.h"
 
 namespace {
 

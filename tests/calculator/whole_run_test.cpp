@@ -12,7 +12,8 @@
 #include "display/display_record.h"
 #include "expected_page.h"
 #include "frame/start_up.h"
-#include "support/test_devices.h"
+#include "page_reader.h"
+#include "run_test.h"
 
 namespace {
 
@@ -153,11 +154,11 @@ TEST_F(WholeRunTest, MainScreenLandmarks) {
     ASSERT_EQ(at(50, y), brown) << y;
     ASSERT_EQ(at(590, y), brown) << y;
   }
-  EXPECT_TRUE(cell_shows(page, 16, 53, '?', white));
-  EXPECT_TRUE(cell_shows(page, 16, 54, ' ', white));
+  EXPECT_TRUE(cell_shows(page, 16, 53, '?', {white}));
+  EXPECT_TRUE(cell_shows(page, 16, 54, ' ', {white}));
   // The middle letter's cell replaces the five circle pixels inside it; the lower circles are
   // drawn over their letters' cells and stay whole.
-  EXPECT_TRUE(cell_shows(page, 22, 76, 'A', brown));
+  EXPECT_TRUE(cell_shows(page, 22, 76, 'A', {brown}));
   for (const RingRow& row : ring_of_radius_10())
     for (const int dx : row.dx) {
       EXPECT_EQ(at(590 + dx, 315 + row.dy), brown);

@@ -4,7 +4,7 @@
 
 #include "calculator/number_output.h"
 #include "display/text_output.h"
-#include "test_devices.h"
+#include "run_test.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "calculator/calculator.h"
 #include "fake_system.h"
 #include "frame/start_up.h"
+#include "scripted_keys.h"
+#include "silent_bell.h"
 
 namespace {
 

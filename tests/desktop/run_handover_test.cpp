@@ -14,6 +14,8 @@
 #include "calculator/calculator.h"
 #include "desktop/posix_system.h"
 #include "frame/start_up.h"
+#include "silent_bell.h"
+#include "scripted_keys.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "desktop/posix_system.h"
 #include "desktop/signal_notes.h"
 #include "entry/key_read.h"
-#include "test_devices.h"
+#include "run_test.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "base/display_state.h"
 #include "base/error_code.h"
 #include "display/display_record.h"
-#include "display/font.h"
 #include "display/text_output.h"
-#include "support/test_devices.h"
+#include "page_reader.h"
+#include "run_test.h"
 
 class DisplayTest : public RunTest {
  protected:
@@ -32,25 +32,14 @@ class DisplayTest : public RunTest {
   // Whether the cell shows the glyph of the code in `set` on `clear`, every one of its pixels.
   static bool cell_shows(int page, int row, int column, unsigned char code, int set,
                          int clear = 0) {
-    for (int k = 0; k < cell_height; ++k)
-      for (int x = 0; x < cell_width; ++x) {
-        const bool on = (ega_font[code][static_cast<std::size_t>(k)] << x) & 0x80;
-        if (pixel(page, (column - 1) * 8 + x, (row - 1) * 14 + k) != (on ? set : clear))
-          return false;
-      }
-    return true;
+    return ::cell_shows(state().pages[static_cast<std::size_t>(page)], row, column, code,
+                        {static_cast<std::uint8_t>(set), static_cast<std::uint8_t>(clear)});
   }
 
   // The text of a row as far as it can be read back: each cell matched against every glyph.
   static std::string row_text(int page, int row, int set, int first = 1, int last = 80) {
-    std::string text;
-    for (int column = first; column <= last; ++column) {
-      int found = '?';
-      for (int code = 32; code < 127 && found == '?'; ++code)
-        if (cell_shows(page, row, column, static_cast<unsigned char>(code), set)) found = code;
-      text.push_back(static_cast<char>(found));
-    }
-    return text;
+    return ::row_text(state().pages[static_cast<std::size_t>(page)], row,
+                      {static_cast<std::uint8_t>(set)}, first, last, '?', GlyphCodes::printable);
   }
 
   static int count_pixels(int page, int attribute) {

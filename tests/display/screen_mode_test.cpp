@@ -1,6 +1,7 @@
 #include "display/display_restore.h"
 #include "display/shapes.h"
 #include "display_test.h"
+#include "refusing_presenter.h"
 
 namespace {
 

@@ -48,11 +48,11 @@ CursorSight sight_at_text_cursor() {
 
 // Paced keys (a look finds nothing at each gap, so what comes before a gap is one batch) that
 // record the entry cursor each time line entry waits.
-class WatchedBatches : public PacedKeys {
+class WatchedBatches : public ScriptedKeys {
  public:
   Take take(bool wait, KeyEvent& event) override {
     if (wait) sights.push_back(sight_at_text_cursor());
-    return PacedKeys::take(wait, event);
+    return ScriptedKeys::take(wait, event);
   }
   std::vector<CursorSight> sights;
 };
@@ -70,7 +70,7 @@ void PrintTo(const BatchCase& batch, std::ostream* out) {
 
 class BatchCursorTest : public EntryTest, public ::testing::WithParamInterface<BatchCase> {};
 
-constexpr KeyEvent gap = PacedKeys::gap;
+constexpr KeyEvent gap = key::pause;
 constexpr int whole = 0;
 constexpr int lower_half = cell_height / 2;
 

@@ -7,7 +7,7 @@
 #include "base/run_state.h"
 #include "display/text_output.h"
 #include "entry/entry_support.h"
-#include "support/test_devices.h"
+#include "run_test.h"
 
 inline constexpr std::string_view frequency_prompt = " TRANSMIT FREQUENCY IN kHz";
 

@@ -7,7 +7,7 @@
 
 #include "base/error_code.h"
 #include "display/text_output.h"
-#include "support/test_devices.h"
+#include "run_test.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "display/function_key_line.h"
 #include "entry/entry_fixture.h"
+#include "scripted_keys.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(LineEntryTest, KeysTheEditorCannotUseRingTheBellAndFunctionKeysAreSilent)
 }
 
 TEST_F(LineEntryTest, TheTwoHundredFiftyFifthCharacterFitsTheNextRingsTheBell) {
-  PacedKeys keyboard;
+  ScriptedKeys keyboard;
   use(keyboard);
   keyboard.type_one_by_one(std::string(255, 'a'));
   keyboard.type_one_by_one("b");
@@ -192,11 +193,11 @@ TEST_F(LineEntryTest, ABatchThatWouldPassTheLimitIsRefusedWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     restart();
-    PacedKeys keyboard;
+    ScriptedKeys keyboard;
     use(keyboard);
     keyboard.type_one_by_one(std::string(c.placed_before, 'a'));
     keyboard.type(c.batch);
-    press_all(keyboard, keys(PacedKeys::gap, key::enter));
+    press_all(keyboard, keys(key::pause, key::enter));
     EXPECT_EQ(enter_line(frequency_prompt).size(), c.expected_length);
     EXPECT_EQ(test.bell.rings, c.expected_length == 255 ? 0 : 1);
   }

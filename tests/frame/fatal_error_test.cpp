@@ -10,9 +10,10 @@
 #include "base/failing_location.h"
 #include "display/console_output.h"
 #include "display/display_record.h"
-#include "display/font.h"
 #include "display/text_output.h"
-#include "test_devices.h"
+#include "page_reader.h"
+#include "run_test.h"
+#include "scripted_keys.h"
 
 namespace {
 
@@ -222,30 +223,8 @@ TEST_F(FatalErrorTest, SecondErrorWhileEndingDoesNotReportAgain) {
 // The cells of a row as characters, recognised by their glyphs in any attribute.
 std::string row_text(int row) {
   const DisplayState& state = display_state();
-  const Page& page = state.pages[state.visual_page];
-  std::string text;
-  for (int column = 1; column <= text_columns; ++column) {
-    char found = '?';
-    for (int code = 32; code < 127; ++code) {
-      bool same = true;
-      for (int y = 0; y < cell_height && same; ++y) {
-        for (int x = 0; x < cell_width && same; ++x) {
-          const std::size_t at = static_cast<std::size_t>(
-              ((row - 1) * cell_height + y) * screen_width + (column - 1) * cell_width + x);
-          const bool lit = page[at] != 0;
-          same =
-              lit ==
-              (((ega_font[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)] >> (7 - x)) &
-                1) != 0);
-        }
-      }
-      if (same) {
-        found = static_cast<char>(code);
-        break;
-      }
-    }
-    text.push_back(found);
-  }
+  const std::string text = ::row_text(state.pages[state.visual_page], row, {0, 0, true}, 1,
+                                      text_columns, '?', GlyphCodes::printable);
   const std::size_t end = text.find_last_not_of(' ');
   return end == std::string::npos ? "" : text.substr(0, end + 1);
 }

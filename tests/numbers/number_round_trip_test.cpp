@@ -12,7 +12,7 @@
 
 #include "numbers/number_text.h"
 #include "numbers/numeric_reading.h"
-#include "test_devices.h"
+#include "run_test.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/error_code.h"
-#include "test_devices.h"
+#include "run_test.h"
 
 namespace {
 

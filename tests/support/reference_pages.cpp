@@ -12,21 +12,20 @@
 // out, like a closed window. DIRECTORY/font.bin is the font table (256 glyphs of 14 rows, one
 // byte a row, bit 7 leftmost), for checking text that differs between builds, such as a
 // report's failing location.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "base/devices.h"
 #include "base/display_state.h"
-#include "base/key_source.h"
 #include "calculator/calculator.h"
 #include "display/display_record.h"
 #include "display/font.h"
 #include "display/page_image.h"
-#include "fake_system.h"
 #include "frame/start_up.h"
+#include "test_devices.h"
 
 namespace {
 
@@ -59,31 +58,6 @@ std::optional<KeyEvent> key_named(const std::string& name) {
   return KeyEvent::extended(static_cast<std::uint8_t>(code));
 }
 
-// Pictures the page at every wait, then hands out the next key; a look ahead finds nothing,
-// as when a person types.
-class PicturingTypist : public KeySource {
- public:
-  PicturingTypist(std::string directory, std::vector<KeyEvent> keys)
-      : directory_(std::move(directory)), keys_(std::move(keys)) {}
-  Take take(bool wait, KeyEvent& event) override {
-    if (!wait) return Take::none;
-    char name[32];
-    std::snprintf(name, sizeof name, "/page-%03zu.ppm", taken_);
-    if (!write_page(directory_ + name)) failed = true;
-    if (taken_ == keys_.size()) return Take::quit;
-    event = keys_[taken_++];
-    return Take::event;
-  }
-  void discard_waiting() override {}
-  bool all_taken() const { return taken_ == keys_.size(); }
-  bool failed = false;
-
- private:
-  std::string directory_;
-  std::vector<KeyEvent> keys_;
-  std::size_t taken_ = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,19 +79,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "reference_pages: cannot write in %s\n", directory.c_str());
     return 1;
   }
-  PicturingTypist typist(directory, keys);
-  FakeSystem console;
-  console.input_console = true;
-  console.output_console = true;
-  Devices run_devices = default_devices();
-  run_devices.keyboard = &typist;
-  run_devices.system = &console;
-  run_program(run_devices, run_calculator);
-  if (typist.failed) {
+  // The page is pictured at every wait, then the next key handed out; a look ahead finds
+  // nothing, as when a person types. Once the keys are taken, the window closes.
+  TestDevices devices;
+  devices.system.input_console = true;
+  devices.system.output_console = true;
+  std::size_t waits = 0;
+  bool failed = false;
+  devices.keyboard.at_every_wait([&] {
+    char name[32];
+    std::snprintf(name, sizeof name, "/page-%03zu.ppm", waits++);
+    if (!write_page(directory + name)) failed = true;
+  });
+  for (const KeyEvent key : keys) {
+    devices.keyboard.press(key);
+    devices.keyboard.pause();
+  }
+  devices.keyboard.close_window();
+  run_program(devices.devices(), run_calculator);
+  if (failed) {
     std::fprintf(stderr, "reference_pages: cannot write the pages in %s\n", directory.c_str());
     return 1;
   }
-  if (!typist.all_taken()) {
+  const auto& rest = devices.keyboard.queue;
+  if (std::any_of(rest.begin(), rest.end(), [](const ScriptedKeys::Step& step) {
+        return step.kind == ScriptedKeys::Step::Kind::event;
+      })) {
     std::fprintf(stderr, "reference_pages: the run ended before all keys were taken\n");
     return 1;
   }

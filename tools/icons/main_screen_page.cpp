@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "base/devices.h"
 #include "base/display_state.h"
-#include "base/key_source.h"
 #include "calculator/calculator.h"
 #include "display/display_record.h"
 #include "display/page_image.h"
@@ -13,35 +11,24 @@
 #include "display/text_output.h"
 #include "frame/reset_run.h"
 #include "frame/start_up.h"
-
-namespace {
-
-// Keeps the visual page at the first wait for a key, then ends the input.
-class FirstWait : public KeySource {
- public:
-  Take take(bool wait, KeyEvent&) override {
-    if (!wait) return Take::none;
-    if (!page_) page_ = std::make_unique<std::vector<Rgb>>(visual_page_rgb(display_state()));
-    return Take::end_of_input;
-  }
-  void discard_waiting() override {}
-  std::unique_ptr<std::vector<Rgb>> page_;
-};
-
-}  // namespace
+#include "test_devices.h"
 
 RgbPicture draw_main_screen_page() {
-  FirstWait keyboard;
-  Devices run_devices = default_devices();
-  run_devices.keyboard = &keyboard;
-  run_program(run_devices, run_calculator);
-  if (!keyboard.page_) return {};
-  return {screen_width, screen_height, std::move(*keyboard.page_)};
+  // The visual page at the first wait for a key; the input ends there.
+  TestDevices devices;
+  std::unique_ptr<std::vector<Rgb>> page;
+  devices.keyboard.at_every_wait([&page] {
+    if (!page) page = std::make_unique<std::vector<Rgb>>(visual_page_rgb(display_state()));
+  });
+  run_program(devices.devices(), run_calculator);
+  if (!page) return {};
+  return {screen_width, screen_height, std::move(*page)};
 }
 
 MonogramShape draw_monogram_shape() {
   MonogramShape shape(page_size, MonogramPart::outside);
-  reset_run(default_devices());
+  TestDevices devices;
+  reset_run(devices.devices());
   set_screen_mode(9, 1, 1);
   for (const MonogramRing& ring : monogram_rings) {
     clear_screen();

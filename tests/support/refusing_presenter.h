@@ -1,0 +1,8 @@
+#pragma once
+// A display that cannot provide mode 9: lets tests reach the refusal.
+#include "base/presenter.h"
+
+class RefusingPresenter : public OffscreenPresenter {
+ public:
+  bool provides_mode_9() override { return false; }
+};
