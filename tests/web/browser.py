@@ -72,6 +72,14 @@ PROBE = r"""
     };
     check();
   });
+  // Settles once full screen is on or off, as wanted.
+  probe.fullScreen = (on) => new Promise((resolve) => {
+    const check = () => {
+      if (!!document.fullscreenElement === on) resolve(on);
+      else document.addEventListener('fullscreenchange', check, { once: true });
+    };
+    check();
+  });
   probe.frames = (count) => new Promise((resolve) => {
     const step = (time) => { if (--count <= 0) resolve(time); else requestAnimationFrame(step); };
     requestAnimationFrame(step);
@@ -395,6 +403,7 @@ class Key:
     """A key press as Input.dispatchKeyEvent takes it, and the key event that the native
     program's reference_pages tool takes for it (one byte, "extended:N" or "break")."""
 
+    ALT = 1
     CTRL = 2
     SHIFT = 8
 
@@ -447,6 +456,7 @@ Key.PAGE_UP = Key.extended("PgUp", 73, "PageUp", 33)
 Key.INSERT = Key.extended("Ins", 82, "Insert", 45)
 Key.DELETE = Key.extended("Del", 83, "Delete", 46)
 Key.F1 = Key.extended("F1", 59, "F1", 112)
+Key.ALT_ENTER = Key("Alt+Enter", None, "Enter", "Enter", 13, "\r", modifiers=Key.ALT)
 Key.CTRL_PAUSE = Key("Ctrl+Pause", "break", "Pause", "Pause", 19, modifiers=Key.CTRL)
 
 

@@ -12,6 +12,7 @@ set(VEZ_PAGE_TESTS
   test_a_break_is_reported_on_the_page_and_its_key_ends_the_run
   test_an_overflow_is_reported_on_the_page_with_its_closing_wait
   test_each_bell_starts_one_square_800_hz_oscillator
+  test_alt_enter_switches_full_screen_and_gives_no_key
   test_the_screen_keeps_4_3_centred_between_black_bars
   test_any_key_after_the_end_starts_a_fresh_run)
 foreach(name IN LISTS VEZ_PAGE_TESTS)

@@ -153,6 +153,19 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.type_and_compare(keys, native(keys)), "waiting")
         self.assertEqual(self.browser.bells(), [{"type": "square", "frequency": 800}] * 3)
 
+    def test_alt_enter_switches_full_screen_and_gives_no_key(self):
+        keys = keys_for("1")
+        reference = native(keys)
+        self.open_page()
+        changes = self.browser.state_changes()
+        for on in (True, False):
+            self.browser.press(Key.ALT_ENTER)
+            self.assertEqual(self.browser.evaluate(f"__vezProbe.fullScreen({str(on).lower()})"),
+                             on)
+        # Nothing reached the line editor: the digit typed next is the whole entry.
+        self.assertEqual(self.browser.state_changes(), changes)
+        self.assertEqual(self.type_and_compare(keys, reference), "waiting")
+
     def test_the_screen_keeps_4_3_centred_between_black_bars(self):
         main_screen = native([]).pages[0]
         samples = uniform_points(main_screen, 9)
