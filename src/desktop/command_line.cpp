@@ -25,8 +25,8 @@ feet, 468000 divided by the frequency.
 With standard input at a terminal, vez shows its screens in a window and reads
 the keys typed there. With standard input redirected it opens no window: each
 byte of input is one key press, so Enter is a carriage return (byte 13), and
-the text of the screens is written to standard output when that is redirected
-too. A file with Unix line ends is fed like this:
+the text of the screens comes out on standard output as lines. A file with
+Unix line ends is fed like this:
   tr '\n' '\r' < frequencies.txt | vez
 
 Options:
