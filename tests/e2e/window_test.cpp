@@ -395,11 +395,14 @@ TEST_F(FramedWindowTest, TheFirstWindowWithItsFrameLiesWithinTheScreenAt4By3) {
   ChildProcess vez({VEZ_BINARY, "--window"}, launched_with_window(vez_options_));
   const std::string window = window_of_vez();
   ASSERT_FALSE(window.empty());
-  const auto within_screen = [](const WindowGeometry& g) {
+  // The window is framed first, then placed for its frame: looks until it fills the screen's
+  // height within it.
+  const auto placed = [](const WindowGeometry& g) {
     return g.framed && g.top > 0 && g.x - g.left >= 0 && g.y - g.top >= 0 &&
-           g.x + g.width + g.right <= screen_width && g.y + g.height + g.bottom <= screen_height;
+           g.x + g.width + g.right <= screen_width && g.y + g.height + g.bottom <= screen_height &&
+           g.y + g.height + g.bottom > screen_height - 4;
   };
-  const WindowGeometry g = geometry_when(window, within_screen);
+  const WindowGeometry g = geometry_when(window, placed);
   ASSERT_TRUE(g.framed) << "the window manager framed the window";
   EXPECT_GT(g.top, 0) << "a title bar";
   EXPECT_GE(g.x - g.left, 0);
