@@ -281,13 +281,15 @@ class Browser:
             if "method" in message:
                 self._events.append(message)
 
-    def wait_event(self, method, time_out=TIME_OUT):
-        """Returns the parameters of the first event `method` not yet taken."""
+    def wait_event(self, method, test=lambda params: True, time_out=TIME_OUT):
+        """Returns the parameters of the first event `method` that passes `test`; the events
+        before it are dropped."""
         deadline = time.monotonic() + time_out
         while True:
             for i, event in enumerate(self._events):
-                if event["method"] == method:
-                    return self._events.pop(i)["params"]
+                if event["method"] == method and test(event["params"]):
+                    del self._events[:i + 1]
+                    return event["params"]
             message = self._receive(deadline)
             if "method" in message:
                 self._events.append(message)
@@ -305,10 +307,14 @@ class Browser:
     # The page.
 
     def navigate(self, url):
-        self._events = [e for e in self._events if e["method"] != "Page.loadEventFired"]
+        """Loads the page; returns once its load event has fired."""
+        self._events.clear()
         answer = self.call("Page.navigate", url=url)
         if "errorText" in answer:
             raise BrowserError(f"cannot load {url}: {answer['errorText']}")
+        # The load event of the new document, not a late one of the document before it.
+        self.wait_event("Page.frameNavigated", lambda params: params["frame"]["url"] == url
+                        and "parentId" not in params["frame"])
         self.wait_event("Page.loadEventFired")
 
     def resize(self, width, height):
