@@ -18,6 +18,13 @@ inline constexpr std::uint8_t start_text_mode = 3;  // the text mode the run beg
 using Page = std::array<std::uint8_t, page_size>;
 using Palette = std::array<std::uint8_t, 16>;  // colour value (0 to 63) for each attribute
 
+// Pixel rows first to end - 1 of a page; empty when first >= end.
+struct RowSpan {
+  std::int16_t first;
+  std::int16_t end;
+  bool operator==(const RowSpan&) const = default;
+};
+
 struct PixelPoint {
   std::int16_t x;
   std::int16_t y;
@@ -53,6 +60,9 @@ struct DisplaySettings {
   // Bumped on every change of what the user sees, so the presenter shows only what changed.
   std::array<std::uint64_t, 2> page_version{};
   std::uint64_t palette_version = 0;
+  // The rows of each page drawn since the last present: a presenter that keeps the last frame
+  // updates only these. To a new presenter, every row is new.
+  std::array<RowSpan, 2> drawn_rows{{{0, screen_height}, {0, screen_height}}};
 };
 
 struct DisplayState : DisplaySettings {

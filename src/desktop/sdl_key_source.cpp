@@ -74,6 +74,9 @@ void SdlKeySource::discard_waiting() {
 void SdlKeySource::take_pending_events() {
   SDL_Event event{};
   while (SDL_PollEvent(&event) != 0) handle(event);
+  // A resize brings several window events at once: the frame is shown again once for them all.
+  if (show_again_) window_.show_again();
+  show_again_ = false;
 }
 
 void SdlKeySource::handle(const SDL_Event& event) {
@@ -90,7 +93,7 @@ void SdlKeySource::handle(const SDL_Event& event) {
         break;
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-        window_.show_again();
+        show_again_ = true;
         break;
       default:
         break;

@@ -35,6 +35,7 @@ class SdlKeySource : public KeySource {
   TerminalKeys terminal_;
   std::deque<KeyEvent> type_ahead_;
   bool quit_ = false;
-  Uint32 note_event_ = 0;  // the SDL event type that carries a signal note
+  bool show_again_ = false;  // the window was uncovered or resized
+  Uint32 note_event_ = 0;    // the SDL event type that carries a signal note
   std::thread watcher_;
 };

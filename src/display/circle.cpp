@@ -90,7 +90,7 @@ void draw_circle(float radius, int colour) {
     d += 2 * y + 3;
     ++y;
   }
-  mark_page_drawn(state.active_page);
+  mark_rows_drawn(state.active_page, cy - scaled(r), cy + scaled(r) + 1);
   state.last_point = centre;
   state.first_point_recorded = false;
 }

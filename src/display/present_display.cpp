@@ -17,4 +17,5 @@ void present_display() {
     return;
   devices().presenter->present(state);
   last = {true, state.visual_page, page_version, state.palette_version};
+  for (RowSpan& drawn : display_record().drawn_rows) drawn = {screen_height, 0};
 }

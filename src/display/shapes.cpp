@@ -56,7 +56,7 @@ void draw_box_outline(int colour) {
   draw_horizontal(page, state, first.y, first.x, second.x, attribute);
   draw_vertical(page, state, second.x, first.y, second.y, attribute);
   draw_vertical(page, state, first.x, first.y, second.y, attribute);
-  mark_page_drawn(state.active_page);
+  mark_rows_drawn(state.active_page, std::min(first.y, second.y), std::max(first.y, second.y) + 1);
   state.last_point = second;
   state.first_point_recorded = false;
   state.second_point_recorded = false;

@@ -37,6 +37,10 @@ std::uint8_t* cell_origin(Page& page, int row, int column) {
   return page.data() + (row - 1) * row_pixels + (column - 1) * cell_width;
 }
 
+void mark_text_rows_drawn(std::uint8_t page, int first_row, int last_row) {
+  mark_rows_drawn(page, (first_row - 1) * cell_height, last_row * cell_height);
+}
+
 }  // namespace
 
 void put_glyph(int row, int column, unsigned char code) {
@@ -53,7 +57,7 @@ void put_glyph(int row, int column, unsigned char code) {
     std::memcpy(line, &pixels, sizeof pixels);
     line += screen_width;
   }
-  mark_page_drawn(state.active_page);
+  mark_text_rows_drawn(state.active_page, row, row);
 }
 
 void invert_cell(int row, int column, bool lower_half) {
@@ -66,7 +70,7 @@ void invert_cell(int row, int column, bool lower_half) {
       cell_origin(state.pages[state.active_page], row, column) + first_line * screen_width;
   for (int k = first_line; k < cell_height; ++k, line += screen_width)
     for (int x = 0; x < cell_width; ++x) line[x] ^= state.foreground;
-  mark_page_drawn(state.active_page);
+  mark_text_rows_drawn(state.active_page, row, row);
 }
 
 void scroll_text_window() {
@@ -78,7 +82,7 @@ void scroll_text_window() {
   const int moved_rows = state.window_bottom - state.window_top;
   std::memmove(top, top + row_pixels, static_cast<std::size_t>(moved_rows * row_pixels));
   std::memset(top + moved_rows * row_pixels, state.fill, row_pixels);
-  mark_page_drawn(state.active_page);
+  mark_text_rows_drawn(state.active_page, state.window_top, state.window_bottom);
 }
 
 void blank_row(int row) {
@@ -87,5 +91,5 @@ void blank_row(int row) {
   DisplayState& state = display_record();
   if (state.mode != graphics_mode) return;
   std::memset(cell_origin(state.pages[state.active_page], row, 1), state.fill, row_pixels);
-  mark_page_drawn(state.active_page);
+  mark_text_rows_drawn(state.active_page, row, row);
 }

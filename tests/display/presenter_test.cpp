@@ -2,7 +2,11 @@
 #include "display/display_record.h"
 #include "display/display_restore.h"
 #include "display/present_display.h"
+#include "display/shapes.h"
 #include "display_test.h"
+
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -55,6 +59,64 @@ TEST_F(PresenterTest, ModeSetWithColourSwitchPresentsAgainOnlyWhenThePaletteWasC
   present_display();
   set_screen_mode(9, 1, 1);
   EXPECT_TRUE(presents());
+}
+
+// The presenter is told which rows of each page were drawn since the last present, so that a
+// window can take only those. Every row an operation changes lies in its span, and the cell
+// operations' spans are their cells' rows, no more.
+TEST_F(PresenterTest, ThePresenterLearnsWhichRowsWereDrawnSinceTheLastPresent) {
+  constexpr RowSpan none{screen_height, 0};
+  constexpr RowSpan every_row{0, screen_height};
+  EXPECT_EQ(state().drawn_rows[0], every_row) << "to a new presenter every row is new";
+  set_screen_mode(9, 0, 0, 0);
+  write_text("lines of text\r\nto scroll");
+  present_display();
+  EXPECT_EQ(state().drawn_rows[0], none);
+  EXPECT_EQ(state().drawn_rows[1], none);
+
+  const struct {
+    const char* what;
+    std::function<void()> draw;
+    RowSpan expected;  // on page 0
+  } cases[] = {
+      {"a glyph in row 5", [] { put_glyph(5, 10, 'A'); }, {56, 70}},
+      {"glyphs in rows 3 and 6", [] { put_glyph(3, 1, 'B'), put_glyph(6, 80, 'C'); }, {28, 84}},
+      {"the lower half of a cell inverted", [] { invert_cell(7, 1, true); }, {84, 98}},
+      {"row 25 blanked", [] { set_colours(15, 1), blank_row(25); }, {336, 350}},
+      {"the text window scrolled", [] { scroll_text_window(); }, {0, 336}},
+      {"text at the bottom, scrolling", [] { set_cursor(24, 1), write_text("x\r\ny"); }, {0, 336}},
+      {"the page cleared", [] { clear_screen(); }, every_row},
+      {"a box",
+       [] { set_first_point(10, 40), set_second_point(100, 20), draw_box_outline(14); },
+       {20, 41}},
+      {"a circle", [] { set_first_point(320, 175), draw_circle(10, 13); }, {168, 183}},
+      {"a circle past the edges", [] { set_first_point(320, 175), draw_circle(500, 12); },
+       every_row},
+      {"drawing on the hidden page only", [] { set_screen_mode(9, 0, 1, 0), clear_screen(); },
+       none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    set_screen_mode(9, 0, 0, 0);
+    present_display();
+    const Page before = state().pages[0];
+    c.draw();
+    EXPECT_EQ(state().drawn_rows[0], c.expected);
+    for (int y = 0; y < screen_height; ++y) {
+      const bool changed =
+          std::memcmp(before.data() + y * screen_width, state().pages[0].data() + y * screen_width,
+                      screen_width) != 0;
+      if (changed) {
+        EXPECT_TRUE(y >= state().drawn_rows[0].first && y < state().drawn_rows[0].end)
+            << "row " << y << " changed outside the span";
+      }
+    }
+    present_display();
+    EXPECT_EQ(state().drawn_rows[0], none);
+    EXPECT_EQ(state().drawn_rows[1], none);
+  }
+  reset_display();
+  EXPECT_EQ(state().drawn_rows[0], every_row) << "a new run starts afresh";
 }
 
 TEST_F(PresenterTest, RestoringTheStartScreenKeepsTheLastPicture) {
