@@ -115,7 +115,7 @@ TEST_F(PresenterTest, ThePresenterLearnsWhichRowsWereDrawnSinceTheLastPresent) {
     EXPECT_EQ(state().drawn_rows[0], none);
     EXPECT_EQ(state().drawn_rows[1], none);
   }
-  reset_display();
+  reset_run(test.devices());
   EXPECT_EQ(state().drawn_rows[0], every_row) << "a new run starts afresh";
 }
 
