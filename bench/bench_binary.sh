@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Figures of the real binary: entries per second through redirected standard input, the time
-# from start to the first frame in a window beside a minimal SDL program, and the CPU used
-# while the prompt waits. Builds the default preset first. Needs Xvfb for the window figures.
+# Figures of the real binary: entries per second through redirected standard input, the CPU
+# used while the prompt waits, and in a window beside a minimal SDL program the time from start
+# to the first frame, from a key press to its echo and the CPU a resize costs. Builds the
+# default preset first. Needs Xvfb and the window probe (libx11-dev, libxtst-dev) for the
+# window figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
@@ -45,7 +47,7 @@ awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" \
 
 echo "== window, on a virtual display (Xvfb)"
 if ! command -v Xvfb >/dev/null || [ ! -x build/bench/window_probe ]; then
-  echo "skipped: Xvfb or the window probe (libx11-dev) is missing"
+  echo "skipped: Xvfb or the window probe (libx11-dev, libxtst-dev) is missing"
   exit 0
 fi
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

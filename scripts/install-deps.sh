@@ -7,7 +7,7 @@ packages=(
   build-essential clang cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libpng-dev fonts-pc
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-apps openbox
+  xvfb xauth xdotool x11-utils x11-apps libx11-dev libxtst-dev openbox
   chromium python3-websocket
   desktop-file-utils appstream man-db groff-base lintian
   emscripten node-acorn nodejs
