@@ -191,11 +191,13 @@ var vezPage = (function () {
   }
 
   // The text input holds one blank, so that a touch keyboard's Backspace has something to take.
+  // A word being composed (predictive typing) is handed over once it is finished.
   const held = ' ';
   function onTextInput(event) {
-    const state = root.dataset.vez;
+    if (event.isComposing) return;
     const text = typing.value;
     typing.value = held;
+    const state = root.dataset.vez;
     if (state === 'ended') {
       startNewRun();
       return;
@@ -205,13 +207,13 @@ var vezPage = (function () {
       _vez_key_down(keyNumbers.get(code), 0, 0);
       _vez_key_up(keyNumbers.get(code), 0, 0);
     };
-    if (event.inputType === 'deleteContentBackward') {
+    if (event.type === 'input' && event.inputType === 'deleteContentBackward') {
       press('Backspace');
-    } else if (event.inputType === 'insertLineBreak') {
+    } else if (event.type === 'input' && event.inputType === 'insertLineBreak') {
       press('Enter');
     } else {
-      for (const character of Array.from(text.startsWith(held) ? text.slice(1) : text))
-        _vez_text(character.codePointAt(0));
+      const typed = typeof event.data === 'string' ? event.data : text.replace(held, '');
+      for (const character of Array.from(typed)) _vez_text(character.codePointAt(0));
     }
   }
 
@@ -262,6 +264,7 @@ var vezPage = (function () {
   document.addEventListener('keydown', onKeyDown);
   document.addEventListener('keyup', onKeyUp);
   typing.addEventListener('input', onTextInput);
+  typing.addEventListener('compositionend', onTextInput);
   document.addEventListener('pointerdown', onPointerDown);
   document.addEventListener('pointerup', startSound);
   fullScreenButton.addEventListener('click', () => {
