@@ -224,8 +224,12 @@ var vezPage = (function () {
   function onPointerDown(event) {
     if (fullScreenButton.contains(event.target)) return;
     startSound(event);
-    focusKeyboard();
     if (root.dataset.vez === 'ended') startNewRun();
+  }
+
+  // After the press that would take the focus away from the text input: the click.
+  function onClick(event) {
+    if (!fullScreenButton.contains(event.target)) focusKeyboard();
   }
 
   function startNewRun() {
@@ -267,6 +271,7 @@ var vezPage = (function () {
   typing.addEventListener('compositionend', onTextInput);
   document.addEventListener('pointerdown', onPointerDown);
   document.addEventListener('pointerup', startSound);
+  document.addEventListener('click', onClick);
   fullScreenButton.addEventListener('click', () => {
     toggleFullScreen();
     focusKeyboard();

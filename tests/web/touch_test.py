@@ -1,0 +1,84 @@
+"""Typing on a touch device: a tap gives the page's hidden text input the focus (which brings up
+a phone's on-screen keyboard), and what that keyboard types reaches the line editor through it,
+words composed by a predictive keyboard and its Backspace included. The page canvas is compared
+with the native program's page at the same wait.
+
+VEZ_WEB_SITE names the site folder and VEZ_REFERENCE_PAGES the native reference_pages tool.
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import native_pages  # noqa: E402
+import pictures  # noqa: E402
+from browser import Browser, Key, SiteServer, keys_for  # noqa: E402
+
+SITE = os.environ.get("VEZ_WEB_SITE", "")
+REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
+
+
+class TouchKeyboardTest(unittest.TestCase):
+
+    def setUp(self):
+        self.server = SiteServer(SITE)
+        self.addCleanup(self.server.close)
+        self.browser = Browser()
+        self.addCleanup(self.browser.close)
+
+    def until_the_page_waits(self, action):
+        seen = self.browser.state_changes()
+        action()
+        state, _ = self.browser.reach(["waiting", "ended"], seen)
+        self.assertEqual(state, "waiting")
+
+    def assert_page(self, expected, what):
+        difference = pictures.differences(expected, self.browser.read_canvas("page"))
+        self.assertIsNone(difference, f"the page {what}: {difference}")
+
+    def focused(self):
+        return self.browser.evaluate("document.activeElement && document.activeElement.id")
+
+    def tap(self, x, y):
+        self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        for kind in ("touchStart", "touchEnd"):
+            points = [{"x": x, "y": y}] if kind == "touchStart" else []
+            self.browser.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def type_text(self, text):
+        self.until_the_page_waits(lambda: self.browser.call("Input.insertText", text=text))
+
+    def test_a_touch_keyboards_typing_reaches_the_line_editor(self):
+        # Pages at the waits for "1", "5", "3", "0", "0", Enter, and the result screen's pause.
+        native = native_pages.NativeRun(REFERENCE_PAGES, keys_for("15300\r "))
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+
+        self.browser.evaluate("document.activeElement.blur()")
+        self.assertNotEqual(self.focused(), "typing")
+        self.tap(512, 384)
+        self.assertEqual(self.focused(), "typing")
+
+        self.type_text("1")
+        self.assert_page(native.pages[1], "after 1 typed on the touch keyboard")
+        # A word being composed reaches the program only when it is finished.
+        self.browser.call("Input.imeSetComposition", text="5", selectionStart=1, selectionEnd=1)
+        self.browser.call("Input.imeSetComposition", text="53", selectionStart=2, selectionEnd=2)
+        self.assertEqual(self.browser.state(), "waiting")
+        self.assert_page(native.pages[1], "while 53 is composed")
+        self.type_text("53")
+        self.assert_page(native.pages[3], "after the composed 53")
+        self.type_text("009")
+        # The touch keyboard's Backspace comes as an editing command on a key the page cannot
+        # name (key code 229), which deletes in the text input.
+        self.until_the_page_waits(lambda: self.browser.call(
+            "Input.dispatchKeyEvent", type="rawKeyDown", key="Unidentified", code="",
+            windowsVirtualKeyCode=229, commands=["deleteBackward"]))
+        self.assert_page(native.pages[5], "after 153009 and the touch keyboard's Backspace")
+        self.until_the_page_waits(lambda: self.browser.press(Key.ENTER))
+        self.assert_page(native.pages[6], "after Enter")
+
+
+if __name__ == "__main__":
+    unittest.main()
