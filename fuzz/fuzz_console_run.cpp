@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   system.output_console = true;
   const int exit_status = run_program({&presenter, &keys, &output, &bell, &system}, run_calculator);
   if (exit_status != 0) fail("exit status not 0", output.written);
-  if (system.break_taken != system.break_restored || system.faults_taken != system.faults_restored)
+  if (system.break_taken != system.break_restored ||
+      system.signals_taken != system.signals_restored)
     fail("the break or the fault entries were not put back", output.written);
   if (display_state().mode != start_text_mode)
     fail("display not back in text mode", output.written);

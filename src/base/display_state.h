@@ -1,5 +1,8 @@
 #pragma once
-// The display state of the run: mode, pages, palette, colours, text cursor and text window.
+// What the display keeps for a run: the mode, both pages, the palette, the colours, the text
+// cursor and text window, and the points shapes start from. The display's operations change it;
+// the presenter only reads it. The record type sits in base because the presenter interface
+// and the run's record both hold it.
 #include <array>
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #pragma once
-// Error code: class in the high byte, number in the low byte. Numbered errors are raised with
-// class 00h; their texts stand in the message catalogue under 1000h plus the number.
+// An error code: a class in the high byte and a number in the low byte. The class decides how a
+// report is written and how the run ends; a numbered error (class 00h) finds its text in the
+// message catalogue at 1000h plus its number, every other code at the code itself.
 #include <cstdint>
 
 using ErrorCode = std::uint16_t;
@@ -23,10 +24,14 @@ inline constexpr ErrorCode unprintable_error = 255;
 
 inline constexpr ErrorCode break_key = 0x800D;
 
-inline constexpr ErrorCode requires_dos_2_10 = 0x9800;  // start-up failures: message alone
+// Start-up failures, from 9800h on: their message alone, and no closing wait.
+inline constexpr ErrorCode start_up_failures = 0x9800;
+inline constexpr ErrorCode system_too_old = 0x9800;
 inline constexpr ErrorCode out_of_memory = 0x9802;
 
-inline constexpr ErrorCode stack_overflow = 0x9A00;  // low-level failures: exit status 255
+// Low-level failures, from 9A00h on: a run-time error number and text, and exit status 255.
+inline constexpr ErrorCode low_level_failures = 0x9A00;
+inline constexpr ErrorCode stack_overflow = 0x9A00;
 inline constexpr ErrorCode floating_point_not_loaded = 0x9A02;
 inline constexpr ErrorCode integer_divide_by_zero = 0x9A03;
 }  // namespace error

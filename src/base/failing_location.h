@@ -1,15 +1,15 @@
 #pragma once
 // Where in the calculator a fatal error arose: the return address into the calculator's code
 // of the call that failed, as a segment and an offset. The same in every run of one build,
-// different for different call sites. How it is found depends on the machine code can be read
-// on: failing_location.cpp walks the native stack, a WebAssembly build puts its own file in its
-// place.
+// different for different call sites. Finding it depends on what the machine lets a program see
+// of its own stack: failing_location.cpp walks the native return addresses, and a WebAssembly
+// build puts a file of its own in its place.
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-// The calculator module as reports name it: its 8-character name field, and the paragraph at
-// which its code counts as loaded.
+// The calculator as reports name it: its name in a field of 8 characters, and the segment its
+// code's offsets count from, so that a location reads the same in every build of one source.
 inline constexpr std::string_view module_name = "VEZ     ";
 inline constexpr std::uint16_t calculator_segment = 0x1000;
 

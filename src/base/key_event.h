@@ -1,5 +1,5 @@
 #pragma once
-// Key event: what one key press delivers to the system.
+// What one key press gives the program: a character, an extended key's code, or the break.
 #include <cstdint>
 
 enum class KeyKind : std::uint8_t { character, extended, break_key };

@@ -16,5 +16,5 @@ inline constexpr std::uint16_t low_level_prefix = 0x9AFF;
 
 std::string_view message_text(std::uint16_t number);
 
-// A line end, in the catalogue's texts and wherever the system writes one out: CR LF.
+// A line end, in the catalogue's texts and wherever the program writes one out: CR LF.
 inline constexpr std::string_view line_end = "\r\n";

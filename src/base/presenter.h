@@ -5,8 +5,9 @@
 class Presenter {
  public:
   virtual ~Presenter() = default;
-  // Whether mode 9 with two pages can be had (a window may be opened on the first call).
-  virtual bool provides_mode_9() = 0;
+  // Whether the graphics screen, 640 x 350 with two pages, can be shown (a window may be opened
+  // on the first call); set_screen_mode refuses mode 9 without it.
+  virtual bool can_show_graphics() = 0;
   // The visual page or the palette changed since the last call: show them.
   virtual void present(const DisplayState& state) = 0;
   // Back to the start text screen at the end of the run: the window closes.
@@ -19,7 +20,7 @@ class Presenter {
 // Pages exist in memory only; mode 9 can always be had. Serves tests and headless runs.
 class OffscreenPresenter : public Presenter {
  public:
-  bool provides_mode_9() override { return true; }
+  bool can_show_graphics() override { return true; }
   void present(const DisplayState&) override { ++presented_frames; }
   void restore_start_display() override { ++restored; }
   bool shows_page() override { return false; }

@@ -24,8 +24,8 @@ struct RunState {
   bool output_redirected = false;  // standard output is not the console
   bool transcript_on = false;      // the screen's text also goes to standard output
   bool display_used = false;       // a display operation has run since start-up
-  bool break_checking_saved = false;
-  bool fault_entries_taken = false;
+  bool break_taken_over = false;
+  bool signals_taken_over = false;
 };
 
 // What the presenter was last given, so that an unchanged page is not shown again.

@@ -1,6 +1,7 @@
 #pragma once
-// Text value: a byte string with an explicit length. Every text on the screens, the entry text
-// and the prompts are text values; bytes 0 to 255 all stand for themselves.
+// The texts on the screens, the prompts and what the user enters. A text is bytes with a length,
+// not UTF-8: byte 0 and the bytes above 127 are glyphs of code page 437 like any other, so
+// nothing may decode it or stop at a zero.
 #include <string>
 #include <string_view>
 

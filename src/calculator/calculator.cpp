@@ -28,7 +28,7 @@ float wire_length_for(float frequency) {
 }
 
 VEZ_CALCULATOR_CODE void run_calculator(Screens& screens) {
-  // The calculator's variables live for the whole run; each pass overwrites them.
+  // Kept across the passes rather than made afresh in each: each pass overwrites them.
   Text entry;
   float frequency = 0.0f;
   float wire_length = 0.0f;

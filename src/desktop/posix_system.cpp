@@ -80,7 +80,7 @@ void PosixSystem::restore_break() {
   sigaction(SIGINT, &saved_interrupt_, nullptr);
 }
 
-void PosixSystem::take_over_fault_entries() {
+void PosixSystem::take_over_signals() {
   signal_note_fd();
   install(SIGTERM, on_terminate, saved_terminate_);
   install(SIGHUP, on_terminate, saved_hang_up_);
@@ -92,7 +92,7 @@ void PosixSystem::take_over_fault_entries() {
   sigaction(SIGFPE, &action, &saved_arithmetic_);
 }
 
-void PosixSystem::restore_fault_entries() {
+void PosixSystem::restore_signals() {
   sigaction(SIGTERM, &saved_terminate_, nullptr);
   sigaction(SIGHUP, &saved_hang_up_, nullptr);
   sigaction(SIGPIPE, &saved_pipe_, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // The operating system's part of the run: the console test of the standard handles, and the
-// signals that stand in for the Ctrl-Break checking and the fault entries.
+// signal handlers a run installs and gives back.
 #include <signal.h>
 
 #include "base/system_services.h"
@@ -16,8 +16,8 @@ class PosixSystem : public SystemServices {
   void restore_break() override;
   // SIGTERM and SIGHUP end the run in order, SIGPIPE is ignored so that a closed pipe is a
   // write error, and an arithmetic fault signal ends the run with its report.
-  void take_over_fault_entries() override;
-  void restore_fault_entries() override;
+  void take_over_signals() override;
+  void restore_signals() override;
 
  private:
   bool window_is_console_;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-bool SdlPresenter::provides_mode_9() {
+bool SdlPresenter::can_show_graphics() {
   const bool opened = window_.open();
   if (!opened && !told_no_display_) {
     std::fprintf(stderr, "vez: no graphics display was found (%s)\n", SDL_GetError());

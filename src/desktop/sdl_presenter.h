@@ -7,7 +7,7 @@ class SdlPresenter : public Presenter {
  public:
   explicit SdlPresenter(SdlWindow& window) : window_(window) {}
   // Opens the window on the first call; without one, says so on standard error once.
-  bool provides_mode_9() override;
+  bool can_show_graphics() override;
   void present(const DisplayState& state) override { window_.show(state); }
   void restore_start_display() override { window_.close(); }
   bool shows_page() override { return true; }

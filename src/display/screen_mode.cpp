@@ -37,7 +37,7 @@ void set_screen_mode(std::optional<int> mode, std::optional<int> colour_switch,
     return;
   // The pages are checked before the display is asked, which may open a window.
   if (new_mode != graphics_mode || new_active > 1 || new_visual > 1 ||
-      !devices().presenter->provides_mode_9())
+      !devices().presenter->can_show_graphics())
     refuse_display_call();
 
   const bool entering = state.mode != graphics_mode;

@@ -30,8 +30,9 @@ void print_item(std::string_view text);
 // Cell-level operations for line entry, the pause and the report channel. They draw on the
 // active page and never write the transcript.
 
-// Step 1 of write_text for one code, without control-code actions: at column 81 the line is
-// ended first (scrolling as end_line does), then the cell is rewritten, then the cursor advances.
+// One glyph as write_text places it, without the control codes and without the transcript:
+// at column 81 the line is ended first (scrolling as end_line does), then the cell is
+// rewritten, then the cursor advances.
 void write_glyph(unsigned char code);
 // end_line without the transcript: the report channel keeps the cursor in step this way.
 void move_to_next_line();

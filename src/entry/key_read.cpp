@@ -40,7 +40,7 @@ std::optional<KeyEvent> read_key(bool wait) {
     return event;
   }
   if (wait) {
-    // The user must see everything written so far before the system sits waiting.
+    // The user must see everything written so far before the program sits waiting.
     present_display();
     flush_standard_output();
   }

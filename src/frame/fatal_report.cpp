@@ -22,7 +22,7 @@ constexpr std::uint8_t error_class(ErrorCode code) {
 
 void report_fatal_error(ErrorCode code, FailingLocation location) {
   RunState& state = run_state();
-  if (code >= error::stack_overflow) {
+  if (code >= error::low_level_failures) {
     make_report(std::string(message_text(message::low_level_prefix)) +
                 std::string(message_text(code)));
     finish_run(255);

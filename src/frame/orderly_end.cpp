@@ -34,7 +34,7 @@ void closing_wait() {
 void end_run_in_order() {
   RunState& state = run_state();
   leave_line_entry_in_progress();
-  const bool reported = state.error_code != 0 && state.error_code < error::requires_dos_2_10;
+  const bool reported = state.error_code != 0 && state.error_code < error::start_up_failures;
   if (reported && !state.input_redirected && !state.output_redirected) closing_wait();
   flush_standard_output();
   if (state.display_used) {

@@ -7,13 +7,13 @@
 
 void finish_run(int exit_status) {
   RunState& state = run_state();
-  if (state.break_checking_saved) {
+  if (state.break_taken_over) {
     devices().system->restore_break();
-    state.break_checking_saved = false;
+    state.break_taken_over = false;
   }
-  if (state.fault_entries_taken) {
-    devices().system->restore_fault_entries();
-    state.fault_entries_taken = false;
+  if (state.signals_taken_over) {
+    devices().system->restore_signals();
+    state.signals_taken_over = false;
   }
   throw RunEnded{exit_status, state.error_code};
 }

@@ -24,11 +24,11 @@ void start_up() {
   // numeric code itself; hardware traps stay off so that libraries never fault.
   if (std::fesetround(FE_TONEAREST) != 0) raise_fatal_error(error::floating_point_not_loaded);
   std::feclearexcept(FE_ALL_EXCEPT);
-  devices().system->take_over_fault_entries();
-  state.fault_entries_taken = true;
+  devices().system->take_over_signals();
+  state.signals_taken_over = true;
   // The standard handles were tested when the run was reset (handle 1, then handle 0).
   devices().system->take_over_break();
-  state.break_checking_saved = true;
+  state.break_taken_over = true;
 }
 
 }  // namespace

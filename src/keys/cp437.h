@@ -1,5 +1,5 @@
 #pragma once
-// Characters typed in the window arrive as Unicode; the system works in code page 437.
+// Characters typed in the window arrive as Unicode; the program works in code page 437.
 #include <cstdint>
 #include <optional>
 #include <string_view>

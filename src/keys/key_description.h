@@ -8,7 +8,7 @@
 // digits) stand in order: the key table counts within them.
 // clang-format off
 enum class Key : std::uint8_t {
-  other,  // a key the system has no use for by itself (Shift, Ctrl, Caps Lock, F13...)
+  other,  // a key the program has no use for by itself (Shift, Ctrl, Caps Lock, F13...)
   f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
   up, down, left, right, home, end, page_up, page_down, insert, del,
   keypad_0, keypad_1, keypad_2, keypad_3, keypad_4,

@@ -1,6 +1,6 @@
 #pragma once
 // Key presses as the PC keyboard delivers them: key descriptions and typed text in, key events
-// out. Keys and combinations that mean nothing to the system give no event. One table for every
+// out. Keys and combinations that mean nothing to the program give no event. One table for every
 // front end.
 #include <cstdint>
 #include <string_view>

@@ -21,8 +21,8 @@ class NodeSystem : public SystemServices {
   bool is_console(int) override { return false; }
   void take_over_break() override {}
   void restore_break() override {}
-  void take_over_fault_entries() override {}
-  void restore_fault_entries() override {}
+  void take_over_signals() override {}
+  void restore_signals() override {}
 };
 
 }  // namespace

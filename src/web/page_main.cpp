@@ -26,8 +26,8 @@ class PageSystem : public SystemServices {
   bool is_console(int) override { return true; }
   void take_over_break() override {}
   void restore_break() override {}
-  void take_over_fault_entries() override {}
-  void restore_fault_entries() override {}
+  void take_over_signals() override {}
+  void restore_signals() override {}
 };
 
 EM_JS(void, begin_run, (), { vezPage.beginRun(); });

@@ -8,7 +8,7 @@
 
 class PagePresenter : public Presenter {
  public:
-  bool provides_mode_9() override { return true; }
+  bool can_show_graphics() override { return true; }
   void present(const DisplayState& state) override;
   // The start text screen, blank, once the run is over.
   void restore_start_display() override;

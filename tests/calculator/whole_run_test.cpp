@@ -57,7 +57,7 @@ class StagedKeys : public KeySource {
 
 class CountingPresenter : public OffscreenPresenter {
  public:
-  bool provides_mode_9() override {
+  bool can_show_graphics() override {
     ++asked_for_mode_9;
     return true;
   }

@@ -31,7 +31,7 @@ TEST(PosixSystemTest, SignalDispositionsArePutBackAsFound) {
 
   PosixSystem system;
   system.take_over_break();
-  system.take_over_fault_entries();
+  system.take_over_signals();
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (signals[i] == SIGPIPE) {
       EXPECT_EQ(disposition(SIGPIPE), SIG_IGN);
@@ -40,7 +40,7 @@ TEST(PosixSystemTest, SignalDispositionsArePutBackAsFound) {
     }
   }
   system.restore_break();
-  system.restore_fault_entries();
+  system.restore_signals();
   for (std::size_t i = 0; i < found.size(); ++i)
     EXPECT_EQ(disposition(signals[i]), found[i]) << signals[i];
   sigaction(SIGINT, &before_interrupt, nullptr);
@@ -51,7 +51,7 @@ TEST(PosixSystemTest, SignalsBecomeNotes) {
   }
   PosixSystem system;
   system.take_over_break();
-  system.take_over_fault_entries();
+  system.take_over_signals();
   raise(SIGINT);
   raise(SIGHUP);
   raise(SIGTERM);
@@ -60,7 +60,7 @@ TEST(PosixSystemTest, SignalsBecomeNotes) {
   EXPECT_EQ(take_signal_note(), SignalNote::terminate);
   EXPECT_EQ(take_signal_note(), std::nullopt);
   system.restore_break();
-  system.restore_fault_entries();
+  system.restore_signals();
 }
 
 struct ChildResult {
@@ -104,7 +104,7 @@ __attribute__((no_sanitize("undefined"))) void divide_by_zero() {
 TEST(PosixSystemTest, AnArithmeticFaultEndsTheRunWithItsReport) {
   const ChildResult divided = in_child([] {
     PosixSystem system;
-    system.take_over_fault_entries();
+    system.take_over_signals();
     divide_by_zero();
   });
   EXPECT_EQ(divided.exit_status, 0);
@@ -112,7 +112,7 @@ TEST(PosixSystemTest, AnArithmeticFaultEndsTheRunWithItsReport) {
 
   const ChildResult sent = in_child([] {
     PosixSystem system;
-    system.take_over_fault_entries();
+    system.take_over_signals();
     raise(SIGFPE);
   });
   EXPECT_EQ(sent.exit_status, 0);
@@ -123,7 +123,7 @@ TEST(PosixSystemTest, AnArithmeticFaultEndsTheRunWithItsReport) {
     dup2(STDOUT_FILENO, STDERR_FILENO);
     dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
     PosixSystem system;
-    system.take_over_fault_entries();
+    system.take_over_signals();
     raise(SIGFPE);
   });
   EXPECT_EQ(full.exit_status, 0);

@@ -76,7 +76,7 @@ TEST_F(SdlKeySourceTest, ClosingTheWindowEndsTheWaitEvenWithKeysWaiting) {
 
 TEST_F(SdlKeySourceTest, SignalsArriveThroughTheEventWait) {
   PosixSystem system;
-  system.take_over_fault_entries();
+  system.take_over_signals();
   system.take_over_break();
   push(text_typed("x"));
   ASSERT_EQ(take(true), KeySource::Take::event);  // the watcher runs from the first take
@@ -91,7 +91,7 @@ TEST_F(SdlKeySourceTest, SignalsArriveThroughTheEventWait) {
   kill(self, SIGTERM);
   EXPECT_EQ(take(true), KeySource::Take::quit);
   system.restore_break();
-  system.restore_fault_entries();
+  system.restore_signals();
 }
 
 TEST(SdlPresenterTest, WithoutADisplayModeNineIsRefusedAndStandardErrorSaysSo) {
@@ -99,8 +99,8 @@ TEST(SdlPresenterTest, WithoutADisplayModeNineIsRefusedAndStandardErrorSaysSo) {
   SdlWindow window;
   SdlPresenter presenter(window);
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(presenter.provides_mode_9());
-  EXPECT_FALSE(presenter.provides_mode_9());
+  EXPECT_FALSE(presenter.can_show_graphics());
+  EXPECT_FALSE(presenter.can_show_graphics());
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(said.rfind("vez: no graphics display was found", 0), 0u) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -110,9 +110,9 @@ TEST(SdlPresenterTest, TheWindowOpensOnceAndClosesAtTheEnd) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   SdlWindow window;
   SdlPresenter presenter(window);
-  ASSERT_TRUE(presenter.provides_mode_9()) << SDL_GetError();
+  ASSERT_TRUE(presenter.can_show_graphics()) << SDL_GetError();
   EXPECT_TRUE(window.is_open());
-  EXPECT_TRUE(presenter.provides_mode_9());
+  EXPECT_TRUE(presenter.can_show_graphics());
   presenter.restore_start_display();
   EXPECT_FALSE(window.is_open());
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);

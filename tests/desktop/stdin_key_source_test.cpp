@@ -105,7 +105,7 @@ TEST_F(StdinKeySourceTest, SignalsWakeAWaitingRead) {
   Pipe input;
   const StandardInputFrom redirected(input.read_end);
   PosixSystem system;
-  system.take_over_fault_entries();
+  system.take_over_signals();
   system.take_over_break();
   input.send("x");
   // The signal comes first: Ctrl+C interrupts what was typed ahead.
@@ -126,7 +126,7 @@ TEST_F(StdinKeySourceTest, SignalsWakeAWaitingRead) {
   raise(SIGHUP);
   EXPECT_EQ(take(true), KeySource::Take::quit);
   system.restore_break();
-  system.restore_fault_entries();
+  system.restore_signals();
 }
 
 // The source only says that the read failed and why; the key read ends the run with the

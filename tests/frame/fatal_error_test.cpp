@@ -109,7 +109,7 @@ TEST_F(FatalErrorTest, LocationIsStablePerCallSiteAndDiffersBetweenSites) {
 
 TEST_F(FatalErrorTest, StartUpFailureWritesTheMessageAloneWithoutClosingWait) {
   run_with_consoles();
-  const RunEnded ended = expect_run_end([] { raise_fatal_error(error::requires_dos_2_10); });
+  const RunEnded ended = expect_run_end([] { raise_fatal_error(error::system_too_old); });
   EXPECT_EQ(ended.exit_status, 0);
   EXPECT_EQ(test.output.bytes_written, "\r\nRequires DOS 2.10 or later");
   EXPECT_EQ(keys.takes, 0);
@@ -127,15 +127,15 @@ TEST_F(FatalErrorTest, LowLevelFailureEndsWithStatus255AndKeepsErrorCodeZero) {
 }
 
 TEST_F(FatalErrorTest, TakenOverStateIsGivenBackOnEveryEnding) {
-  for (ErrorCode code : {error::overflow, error::requires_dos_2_10, error::stack_overflow}) {
+  for (ErrorCode code : {error::overflow, error::system_too_old, error::stack_overflow}) {
     FakeSystem& system = test.system;
     system = FakeSystem{};
     reset_run(test.devices());
-    run_state().break_checking_saved = true;
-    run_state().fault_entries_taken = true;
+    run_state().break_taken_over = true;
+    run_state().signals_taken_over = true;
     expect_run_end([code] { raise_fatal_error(code); });
     EXPECT_EQ(system.break_restored, 1) << code;
-    EXPECT_EQ(system.faults_restored, 1) << code;
+    EXPECT_EQ(system.signals_restored, 1) << code;
   }
 }
 
@@ -195,7 +195,7 @@ TEST_F(FatalErrorTest, AReportThatStandardOutputCannotTakeGoesToStandardError) {
       {"the device error of standard output itself", [] { write_standard_output("lost"); }, EPIPE,
        0, "Device fault in module VEZ      at address [0-9A-F]{4}:[0-9A-F]{4}\n"},
       {"the break", [] { report_break(); }, EBADF, 0, "\\*Break\\*\n"},
-      {"a start-up failure", [] { raise_fatal_error(error::requires_dos_2_10); }, EIO, 0,
+      {"a start-up failure", [] { raise_fatal_error(error::system_too_old); }, EIO, 0,
        "Requires DOS 2.10 or later\n"},
       {"a low-level failure", [] { raise_fatal_error(error::floating_point_not_loaded); }, EIO, 255,
        "run-time error R6002\n- floating point not loaded\n"},

@@ -8,9 +8,9 @@ class FakeSystem : public SystemServices {
   bool is_console(int handle) override { return handle == 0 ? input_console : output_console; }
   void take_over_break() override { ++break_taken; }
   void restore_break() override { ++break_restored; }
-  void take_over_fault_entries() override { ++faults_taken; }
-  void restore_fault_entries() override { ++faults_restored; }
+  void take_over_signals() override { ++signals_taken; }
+  void restore_signals() override { ++signals_restored; }
   bool input_console = false;
   bool output_console = false;
-  int break_taken = 0, break_restored = 0, faults_taken = 0, faults_restored = 0;
+  int break_taken = 0, break_restored = 0, signals_taken = 0, signals_restored = 0;
 };

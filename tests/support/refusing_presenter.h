@@ -4,5 +4,5 @@
 
 class RefusingPresenter : public OffscreenPresenter {
  public:
-  bool provides_mode_9() override { return false; }
+  bool can_show_graphics() override { return false; }
 };
