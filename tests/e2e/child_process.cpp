@@ -142,6 +142,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
     for (const auto& [name, value] : options.set_environment)
       setenv(name.c_str(), value.c_str(), 1);
     for (const auto& name : options.unset_environment) unsetenv(name.c_str());
+    // Signals as a shell gives them to a job it starts: none ignored or blocked, whatever the
+    // test runner was started with (a background job of a script ignores SIGINT and SIGQUIT).
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number)
+      if (signal_number != SIGKILL && signal_number != SIGSTOP) signal(signal_number, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     // A program killed by a signal leaves no core file behind in the test's folder.
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
