@@ -26,6 +26,15 @@ constexpr std::array<std::uint64_t, 256> row_masks = [] {
   return masks;
 }();
 
+// Every glyph as its fourteen row masks, so that a row of a cell takes one load from here rather
+// than a font byte and then its mask.
+const std::array<std::array<std::uint64_t, cell_height>, 256> glyph_masks = [] {
+  std::array<std::array<std::uint64_t, cell_height>, 256> masks{};
+  for (std::size_t code = 0; code < masks.size(); ++code)
+    for (std::size_t k = 0; k < cell_height; ++k) masks[code][k] = row_masks[ega_font[code][k]];
+  return masks;
+}();
+
 static_assert(std::endian::native == std::endian::little,
               "the leftmost pixel of a cell row is the lowest byte of its mask");
 
@@ -51,8 +60,7 @@ void put_glyph(int row, int column, unsigned char code) {
   const std::uint64_t set = every_byte(state.foreground);
   const std::uint64_t clear = every_byte(state.fill);
   std::uint8_t* line = cell_origin(state.pages[state.active_page], row, column);
-  for (const std::uint8_t bits : ega_font[code]) {
-    const std::uint64_t mask = row_masks[bits];
+  for (const std::uint64_t mask : glyph_masks[code]) {
     const std::uint64_t pixels = (set & mask) | (clear & ~mask);
     std::memcpy(line, &pixels, sizeof pixels);
     line += screen_width;
@@ -68,8 +76,13 @@ void invert_cell(int row, int column, bool lower_half) {
   const int first_line = lower_half ? cell_height / 2 : 0;
   std::uint8_t* line =
       cell_origin(state.pages[state.active_page], row, column) + first_line * screen_width;
-  for (int k = first_line; k < cell_height; ++k, line += screen_width)
-    for (int x = 0; x < cell_width; ++x) line[x] ^= state.foreground;
+  const std::uint64_t flip = every_byte(state.foreground);
+  for (int k = first_line; k < cell_height; ++k, line += screen_width) {
+    std::uint64_t pixels = 0;
+    std::memcpy(&pixels, line, sizeof pixels);
+    pixels ^= flip;
+    std::memcpy(line, &pixels, sizeof pixels);
+  }
   mark_text_rows_drawn(state.active_page, row, row);
 }
 
