@@ -70,7 +70,8 @@ void cursor_down() {
   if (in_window(state.cursor_row) && state.cursor_row < state.window_bottom) ++state.cursor_row;
 }
 
-void write_code(unsigned char code) {
+// What a control code does in place of a glyph.
+void act_on_control_code(unsigned char code) {
   DisplayState& state = display_record();
   switch (code) {
     case 7:
@@ -102,16 +103,56 @@ void write_code(unsigned char code) {
     case 31:
       cursor_down();
       break;
-    default:
-      write_glyph_with_transcript(code);
   }
+}
+
+bool is_control_code(unsigned char code) {
+  switch (code) {
+    case 7:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void write_transcript_part(std::string_view text, std::size_t from, std::size_t to) {
+  if (to > from) write_transcript(text.substr(from, to - from));
 }
 
 }  // namespace
 
+// The glyphs reach the transcript a run at a time: the bytes drawn since the last line end or
+// control code go out in one write, before that line end or code, rather than one write each.
 void write_text(std::string_view text) {
   mark_display_used();
-  for (const char c : text) write_code(static_cast<unsigned char>(c));
+  std::size_t run_start = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto code = static_cast<unsigned char>(text[at]);
+    if (is_control_code(code)) {
+      write_transcript_part(text, run_start, at);
+      run_start = at + 1;
+      act_on_control_code(code);
+      continue;
+    }
+    // A full row keeps the cursor in column 81 until something follows: a glyph first ends the
+    // line.
+    if (display_record().cursor_column > text_columns) {
+      write_transcript_part(text, run_start, at);
+      run_start = at;
+      end_line();
+    }
+    write_glyph(code);
+  }
+  write_transcript_part(text, run_start, text.size());
 }
 
 void end_line() {
