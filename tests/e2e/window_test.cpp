@@ -192,7 +192,7 @@ TEST_F(WindowTest, AReportAtTheConsoleStandsOnThePageAndTheClosingWaitTakesAWind
   const ChildEnd end = vez.finish(20s);
   EXPECT_FALSE(end.timed_out);
   EXPECT_EQ(end.terminal_after, end.terminal_before);
-  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.exit_status, 0) << "stderr: " << end.errors << " out: " << end.output;
 }
 
 // With the window in use and a standard output that takes nothing, the run ends at its first
