@@ -45,7 +45,9 @@ class WindowTest : public ::testing::Test {
     vez_options_.set_environment.push_back({"SDL_VIDEODRIVER", "x11"});
     // In the sanitizer build: the window system's libraries keep a little memory to the end.
     vez_options_.set_environment.push_back({"ASAN_OPTIONS", "detect_leaks=0"});
-    vez_options_.unset_environment = {"WAYLAND_DISPLAY"};
+    // The desktop's scale is the virtual display's alone, whatever the desktop running the
+    // tests uses.
+    vez_options_.unset_environment = {"WAYLAND_DISPLAY", "GDK_SCALE"};
   }
   void TearDown() override {
     if (xvfb_) xvfb_->terminate(5s);
