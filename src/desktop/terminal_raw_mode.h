@@ -2,10 +2,11 @@
 // The terminal in full raw mode for as long as a TerminalRawMode lives: every key arrives as
 // bytes, none is echoed, none is kept for a line, none raises a signal (Ctrl+C, Ctrl+\,
 // Ctrl+Z) or stops the output (Ctrl+S, Ctrl+Q). The terminal is given back exactly as it was
-// found on every way out: at the end of the object's life, on SIGQUIT from outside (after
-// which the signal takes its course), and while the process is stopped (SIGTSTP); after
-// SIGCONT the mode is raw again.
-#include <signal.h>
+// found on every way out: at the end of the object's life; on a signal that ends the process
+// (SIGQUIT, SIGFPE, SIGUSR1, a crash ...), before the signal takes its course or the handler
+// the run installed for it; and while the process is stopped (SIGTSTP), raw again after
+// SIGCONT. SIGINT, SIGTERM and SIGHUP reach the key read as notes and end the wait in order.
+// One lives at a time: the handlers share its record.
 
 class TerminalRawMode {
  public:
@@ -16,7 +17,4 @@ class TerminalRawMode {
 
  private:
   bool active_;
-  struct sigaction saved_quit_ {};
-  struct sigaction saved_stop_ {};
-  struct sigaction saved_continue_ {};
 };

@@ -193,8 +193,10 @@ TEST(ConsoleTest, TheClosingWaitEndsAtAnyKeyAndGivesTheTerminalBack) {
 TEST(ConsoleTest, SignalsFromOutsideEndTheClosingWaitAndGiveTheTerminalBack) {
   const struct {
     int signal;
-    bool ends_by_that_signal;  // otherwise the run ends in order, with exit status 0
-  } signals[] = {{SIGQUIT, true}, {SIGTERM, false}, {SIGHUP, false}, {SIGINT, false}};
+    bool ends_by_that_signal;  // otherwise the run ends with exit status 0
+  } signals[] = {{SIGQUIT, true}, {SIGUSR1, true}, {SIGALRM, true}, {SIGTERM, false},
+                 {SIGHUP, false}, {SIGINT, false}, {SIGFPE, false}};  // the run's own handler: the
+                                                                      // report is made, so it exits
   for (const auto& sent : signals) {
     SCOPED_TRACE(strsignal(sent.signal));
     ChildProcess vez({VEZ_BINARY}, at_a_users_terminal());
