@@ -3,7 +3,11 @@
 the same transcript, byte for byte, the same standard error and the same exit status. The
 failing location of a report is the one thing that differs between the two builds; within the
 node build it is the same in every run and tells the calculator's call sites apart as the
-desktop program does."""
+desktop program does.
+
+A closed standard input is not among the runs: node opens /dev/null in its place before the
+program starts, so the node build reads an empty input where the desktop program meets a read
+error."""
 import argparse
 import os
 import random
