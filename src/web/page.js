@@ -272,6 +272,8 @@ var vezPage = (function () {
   document.addEventListener('pointerdown', onPointerDown);
   document.addEventListener('pointerup', startSound);
   document.addEventListener('click', onClick);
+  // Some touch browsers send a tap's click only to an element that listens for it itself.
+  screen.addEventListener('click', onClick);
   fullScreenButton.addEventListener('click', () => {
     toggleFullScreen();
     focusKeyboard();
