@@ -392,9 +392,21 @@ class Browser:
     def type_key(self, key, states=("waiting", "ended")):
         """Presses a key and waits until the page enters one of `states` after it; returns
         the state."""
+        return self.after(lambda: self.press(key), states)
+
+    def tap_at(self, x, y, states=("waiting", "ended")):
+        """Clicks the page at (x, y), as a tap does, and waits as type_key does."""
+        return self.after(lambda: self.tap(x, y), states)
+
+    def after(self, action, states):
         seen = self.state_changes()
-        self.press(key)
+        action()
         return self.reach(states, seen)[0]
+
+    def tap(self, x, y):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                      clickCount=1)
 
     def press(self, key):
         """Presses and releases one key, as a keyboard does."""

@@ -14,7 +14,7 @@ set(VEZ_PAGE_TESTS
   test_each_bell_starts_one_square_800_hz_oscillator
   test_alt_enter_switches_full_screen_and_gives_no_key
   test_the_screen_keeps_4_3_centred_between_black_bars
-  test_any_key_after_the_end_starts_a_fresh_run)
+  test_a_key_or_a_tap_after_the_end_starts_a_fresh_run)
 foreach(name IN LISTS VEZ_PAGE_TESTS)
   add_test(NAME PageTest.${name}
            COMMAND ${VEZ_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/page_test.py -v PageTest.${name})

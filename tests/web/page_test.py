@@ -217,21 +217,25 @@ class PageTest(unittest.TestCase):
                 wrong.append(((x, y), expected, shown))
         self.assertEqual(wrong[:5], [], f"of {len(wrong)} page pixels the screen does not show")
 
-    def test_any_key_after_the_end_starts_a_fresh_run(self):
+    def test_a_key_or_a_tap_after_the_end_starts_a_fresh_run(self):
         # The first run switches the function-key line on (Ctrl+T) and ends by quitting or
         # with a report; the new run's main screen is the first one of a fresh run.
         main_screen = native([]).pages[0]
         result = keys_for("15300\r")
         result_reference = native(result)
+        starts = {"a key": lambda: self.press(Key.typed("x")),
+                  "a tap": lambda: self.browser.tap_at(512, 384)}
         for ending, report_at in (("\x14Q\r ", None), ("\x141E39\r ", 6)):
-            with self.subTest(ending=ending):
-                keys = keys_for(ending)
-                self.open_page()
-                self.assertEqual(self.type_and_compare(keys, native(keys), report_at), "ended")
-                self.assertEqual(self.press(Key.typed("x")), "waiting")
-                self.assert_page(main_screen, "of the new run")
-                # The new run takes keys: 15300 and Enter give the result screen.
-                self.assertEqual(self.type_and_compare(result, result_reference), "waiting")
+            for start_name, start in starts.items():
+                with self.subTest(ending=ending, start=start_name):
+                    keys = keys_for(ending)
+                    self.open_page()
+                    self.assertEqual(self.type_and_compare(keys, native(keys), report_at),
+                                     "ended")
+                    self.assertEqual(start(), "waiting")
+                    self.assert_page(main_screen, "of the new run")
+                    # The new run takes keys: 15300 and Enter give the result screen.
+                    self.assertEqual(self.type_and_compare(result, result_reference), "waiting")
 
 
 def inside(box, x, y):
