@@ -1,7 +1,8 @@
+#include "calculator/farewell_screen.h"
+
 #include "base/failing_location.h"
 #include "calculator/screen_steps.h"
-#include "calculator/screens.h"
-#include "display/text_output.h"
+#include "display/text_cursor.h"
 
 // The last screen of a run; the main loop returns after it.
 VEZ_CALCULATOR_CODE void show_farewell_screen() {

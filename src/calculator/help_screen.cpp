@@ -1,7 +1,8 @@
+#include "calculator/help_screen.h"
+
 #include "base/failing_location.h"
 #include "calculator/screen_steps.h"
-#include "calculator/screens.h"
-#include "display/text_output.h"
+#include "display/text_cursor.h"
 
 // Rows 11 to 13 set the formula as a fraction; row 10 stays empty. Unlike the other two
 // text screens it does not clear again after its pause: the main screen clears first.

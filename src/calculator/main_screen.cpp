@@ -1,6 +1,9 @@
+#include "calculator/main_screen.h"
+
 #include "base/failing_location.h"
 #include "calculator/screen_steps.h"
-#include "calculator/screens.h"
+#include "display/screen_mode.h"
+#include "display/text_cursor.h"
 #include "display/text_output.h"
 #include "entry/line_entry.h"
 

@@ -1,7 +1,8 @@
+#include "calculator/result_screen.h"
+
 #include "base/failing_location.h"
 #include "calculator/screen_steps.h"
-#include "calculator/screens.h"
-#include "display/text_output.h"
+#include "display/text_cursor.h"
 
 // Text only: the mode, the palette and the colours are the ones the main screen left.
 VEZ_CALCULATOR_CODE void show_result_screen(float frequency, float wire_length) {

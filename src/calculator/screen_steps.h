@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "calculator/number_output.h"
+#include "display/circle.h"
 #include "display/shapes.h"
+#include "display/text_cursor.h"
 #include "display/text_output.h"
 #include "entry/pause.h"
 

@@ -1,11 +1,10 @@
 #pragma once
-// The calculator's four screens, drawn through the display, line entry and the pause.
+// The calculator's four screens as the main loop sees them.
 #include "calculator/calculator.h"
-
-Text show_main_screen();
-void show_result_screen(float frequency, float wire_length);
-void show_help_screen();
-void show_farewell_screen();
+#include "calculator/farewell_screen.h"
+#include "calculator/help_screen.h"
+#include "calculator/main_screen.h"
+#include "calculator/result_screen.h"
 
 class RealScreens : public Screens {
  public:

@@ -1,11 +1,12 @@
 // Aspect-corrected circles by the midpoint walk over one eighth of the circle.
+#include "display/circle.h"
+
 #include <cmath>
 
 #include "base/error_code.h"
 #include "base/run_end.h"
 #include "display/display_record.h"
 #include "display/shape_colour.h"
-#include "display/shapes.h"
 
 namespace {
 
@@ -55,11 +56,6 @@ struct CirclePlot {
 };
 
 }  // namespace
-
-std::uint8_t shape_attribute(int colour) {
-  if (colour < -1 || colour > 15) refuse_display_call();
-  return colour == -1 ? display_record().foreground : static_cast<std::uint8_t>(colour);
-}
 
 void draw_circle(float radius, int colour) {
   mark_display_used();

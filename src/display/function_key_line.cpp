@@ -1,7 +1,7 @@
 #include "display/function_key_line.h"
 
 #include "base/run_state.h"
-#include "display/text_output.h"
+#include "display/text_cells.h"
 
 namespace {
 

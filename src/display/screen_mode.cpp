@@ -1,8 +1,9 @@
 // Entering mode 9, the palette and the colours.
+#include "display/screen_mode.h"
+
 #include "base/devices.h"
 #include "base/presenter.h"
 #include "display/display_record.h"
-#include "display/text_output.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The cell-level drawing that text output, line entry and the report channel share. Every one
 // works on the active page; the start text screen keeps no pixels, so there they draw nothing.
+#include "display/text_cells.h"
+
 #include <array>
 #include <bit>
 #include <cstring>
 
 #include "display/display_record.h"
 #include "display/font.h"
-#include "display/text_output.h"
 
 namespace {
 

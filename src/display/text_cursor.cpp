@@ -1,9 +1,10 @@
 // The text cursor and the clearing of the screen.
+#include "display/text_cursor.h"
+
 #include <cstring>
 
 #include "display/display_record.h"
 #include "display/function_key_line.h"
-#include "display/text_output.h"
 
 void clear_screen() {
   mark_display_used();

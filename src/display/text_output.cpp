@@ -6,6 +6,7 @@
 #include "display/display_record.h"
 #include "display/function_key_line.h"
 #include "display/sound_bell.h"
+#include "display/text_cells.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "entry/edit_screen.h"
+
 #include "display/display_record.h"
+#include "display/text_cells.h"
+#include "display/text_cursor.h"
 
 EditScreen::EditScreen() {
   const CursorPosition start = get_cursor();

@@ -5,8 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
-
-#include "display/text_output.h"
+#include "display/text_cursor.h"
 
 class EditScreen {
  public:

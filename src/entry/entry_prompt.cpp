@@ -1,5 +1,8 @@
 #include "entry/entry_prompt.h"
 
+#include "base/display_state.h"
+#include "display/text_cells.h"
+#include "display/text_cursor.h"
 #include "display/text_output.h"
 #include "entry/key_read.h"
 

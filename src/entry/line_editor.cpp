@@ -7,6 +7,7 @@
 #include "display/console_output.h"
 #include "display/function_key_line.h"
 #include "display/sound_bell.h"
+#include "display/text_cursor.h"
 #include "display/text_output.h"
 #include "entry/entry_prompt.h"
 #include "entry/key_read.h"

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "calculator/number_output.h"
+#include "display/screen_mode.h"
+#include "display/text_cursor.h"
 #include "display/text_output.h"
 #include "run_test.h"
 

@@ -10,7 +10,6 @@
 #include "base/display_state.h"
 #include "base/error_code.h"
 #include "display/display_record.h"
-#include "display/text_output.h"
 #include "page_reader.h"
 #include "run_test.h"
 

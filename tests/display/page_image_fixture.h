@@ -1,6 +1,8 @@
 #pragma once
 // Two pages that differ: page 1, in view, holds a white box on dark blue and a brown circle;
 // page 0 keeps a red line.
+#include "display/circle.h"
+#include "display/screen_mode.h"
 #include "display/shapes.h"
 #include "display_test.h"
 

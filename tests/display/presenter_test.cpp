@@ -1,8 +1,13 @@
 #include "base/presenter.h"
+#include "display/circle.h"
 #include "display/display_record.h"
 #include "display/display_restore.h"
 #include "display/present_display.h"
+#include "display/screen_mode.h"
 #include "display/shapes.h"
+#include "display/text_cells.h"
+#include "display/text_cursor.h"
+#include "display/text_output.h"
 #include "display_test.h"
 
 #include <cstring>

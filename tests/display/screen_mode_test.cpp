@@ -1,5 +1,8 @@
+#include "display/screen_mode.h"
 #include "display/display_restore.h"
 #include "display/shapes.h"
+#include "display/text_cursor.h"
+#include "display/text_output.h"
 #include "display_test.h"
 #include "refusing_presenter.h"
 

@@ -1,6 +1,8 @@
 #include <set>
 #include <utility>
 
+#include "display/circle.h"
+#include "display/screen_mode.h"
 #include "display/shapes.h"
 #include "display_test.h"
 

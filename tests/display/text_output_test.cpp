@@ -1,7 +1,12 @@
 #include <cstring>
 
+#include "display/circle.h"
 #include "display/function_key_line.h"
+#include "display/screen_mode.h"
 #include "display/shapes.h"
+#include "display/text_cells.h"
+#include "display/text_cursor.h"
+#include "display/text_output.h"
 #include "display_test.h"
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include "base/devices.h"
 #include "base/run_state.h"
+#include "display/screen_mode.h"
+#include "display/text_cursor.h"
 #include "display/text_output.h"
 #include "entry/entry_support.h"
 #include "run_test.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "base/error_code.h"
-#include "display/text_output.h"
+#include "display/screen_mode.h"
 #include "run_test.h"
 
 namespace {

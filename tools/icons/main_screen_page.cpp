@@ -5,10 +5,12 @@
 
 #include "base/display_state.h"
 #include "calculator/calculator.h"
+#include "display/circle.h"
 #include "display/display_record.h"
 #include "display/page_image.h"
+#include "display/screen_mode.h"
 #include "display/shapes.h"
-#include "display/text_output.h"
+#include "display/text_cursor.h"
 #include "frame/reset_run.h"
 #include "frame/start_up.h"
 #include "test_devices.h"
