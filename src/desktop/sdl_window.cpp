@@ -46,7 +46,10 @@ void SdlWindow::show(const DisplayState& state) {
   if (!has_frame_ || visual != shown_page_ || state.palette != shown_palette_)
     rows = {0, screen_height};
   if (rows.first >= rows.end) return;
-  if (!upload_rows(state.pages[visual], state.palette, rows)) return;
+  if (!upload_rows(state.pages[visual], state.palette, rows)) {
+    has_frame_ = false;  // the texture may miss these rows: all of them next time
+    return;
+  }
   has_frame_ = true;
   shown_page_ = visual;
   shown_palette_ = state.palette;
@@ -113,6 +116,9 @@ void SdlWindow::render(RowSpan changed) {
         SDL_RenderCopy(renderer_, page_, &from, &to);
         SDL_SetRenderTarget(renderer_, nullptr);
       } else {
+        // The target misses these rows now: made anew, and filled, next time.
+        SDL_DestroyTexture(scaled_);
+        scaled_ = nullptr;
         source = page_;
       }
     }
