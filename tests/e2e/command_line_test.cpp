@@ -36,6 +36,7 @@ TEST(CommandLineTest, HelpGoesToStandardOutputWithStatus0) {
   const ChildEnd end = vez.finish(20s);
   EXPECT_FALSE(end.timed_out);
   EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
   EXPECT_EQ(end.errors, "");
   EXPECT_EQ(end.output.rfind("Usage: vez [OPTION]\n", 0), 0u) << end.output;
   EXPECT_NE(end.output.find("--window"), std::string::npos);
@@ -49,6 +50,7 @@ TEST(CommandLineTest, VersionNamesTheProgramWithTheProjectsVersionAndItsLicence)
   const ChildEnd end = vez.finish(20s);
   EXPECT_FALSE(end.timed_out);
   EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
   EXPECT_EQ(end.errors, "");
   EXPECT_EQ(end.output.substr(0, end.output.find('\n')), "vez " + version);
   EXPECT_NE(end.output.find("MIT"), std::string::npos) << end.output;

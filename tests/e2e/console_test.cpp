@@ -243,6 +243,7 @@ TEST(ConsoleTest, InTheWindowAsTheConsoleWithoutAWindowTheRunEndsWithoutAWait) {
   EXPECT_EQ(end.exit_status, 0);
   EXPECT_EQ(end.errors.rfind(no_display_line, 0), 0u) << end.errors;
   EXPECT_EQ(end.output, "");
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ TEST(TranscriptTest, AHeadlessRunAtATerminalShowsItsTranscriptThere) {
     vez.close_input();
     ChildEnd end = vez.finish(20s);
     expect_ended_in_order(end);
+    EXPECT_EQ(end.terminal_after, end.terminal_before);
     // The terminal itself turns each line feed into CR LF.
     std::erase(end.output, '\r');
     std::size_t from = 0;
