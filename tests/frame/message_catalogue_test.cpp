@@ -1,66 +1,107 @@
+// The program's messages as its reports write them: each error a run can end with, the report
+// it writes, and the device error that a failing standard output reports for each errno.
 #include "base/message_catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <regex>
+#include <string>
 
-#include "base/device_error.h"
+#include "base/error_code.h"
+#include "base/failing_location.h"
 #include "base/location_text.h"
+#include "display/console_output.h"
+#include "run_test.h"
 
 namespace {
 
-TEST(MessageCatalogue, TextsByNumber) {
+// A call from the calculator: the report names the return address into it.
+VEZ_CALCULATOR_CODE void fail_with(ErrorCode code) {
+  raise_fatal_error(code);
+}
+
+class ReportTextTest : public RunTest {
+ protected:
+  // The whole transcript of a run that ends with the error.
+  std::string report_of(ErrorCode code) {
+    test = TestDevices{};
+    reset_run(test.devices());
+    expect_run_end([code] { fail_with(code); });
+    return test.output.bytes_written;
+  }
+};
+
+const std::string location = "[0-9A-F]{4}:[0-9A-F]{4}";
+
+TEST_F(ReportTextTest, EveryNumberedErrorIsReportedWithItsMessageModuleAndLocation) {
   const struct {
-    std::uint16_t number;
-    std::string_view text;
+    ErrorCode code;
+    const char* message;
   } cases[] = {
-      {0x1005, "Illegal function call"},
-      {0x1006, "Overflow"},
-      {0x100B, "Division by zero"},
-      {0x100D, "Type mismatch"},
-      {0x1018, "Device timeout"},
-      {0x1019, "Device fault"},
-      {0x101B, "Out of paper"},
-      {0x1039, "Device I/O error"},
-      {0x103E, "Input past end of file"},
-      {0x1044, "Device unavailable"},
-      {0x1046, "Permission denied"},
-      {0x1047, "Disk not ready"},
-      {0x1048, "Disk-media error"},
-      {0x10FF, "Unprintable error"},
-      {0x8000, "Redo from start"},
-      {0x8007, "Hit any key to return to system"},
-      {0x8008, " in "},
-      {0x800B, "module "},
-      {0x800C, " at address "},
-      {0x800D, "*Break*"},
-      {0x9800, "Requires DOS 2.10 or later"},
-      {0x9802, "Out of memory"},
-      {0x9A00, "R6000\r\n- stack overflow\r\n"},
-      {0x9A02, "R6002\r\n- floating point not loaded\r\n"},
-      {0x9A03, "R6003\r\n- integer divide by 0\r\n"},
-      {0x9AFF, "\r\nrun-time error "},
-      // Numbers without an entry.
-      {0x1000, "Unprintable error"},
-      {0x1007, "Unprintable error"},
-      {0x0006, "Unprintable error"},
-      {0xFFFF, "Unprintable error"},
+      {5, "Illegal function call"},
+      {6, "Overflow"},
+      {11, "Division by zero"},
+      {13, "Type mismatch"},
+      {24, "Device timeout"},
+      {25, "Device fault"},
+      {27, "Out of paper"},
+      {57, "Device I/O error"},
+      {62, "Input past end of file"},
+      {68, "Device unavailable"},
+      {70, "Permission denied"},
+      {71, "Disk not ready"},
+      {72, "Disk-media error"},
+      {255, "Unprintable error"},
+      // Numbers without a message of their own.
+      {7, "Unprintable error"},
+      {200, "Unprintable error"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(message_text(c.number), c.text) << std::hex << c.number;
+    const std::string report = report_of(c.code);
+    EXPECT_TRUE(
+        std::regex_match(report, std::regex(std::string("\r\n") + c.message +
+                                            " in module VEZ      at address " + location + "\r\n")))
+        << c.code << ": " << report;
   }
 }
 
-TEST(DeviceErrorMap, ErrnoToNumberedError) {
+TEST_F(ReportTextTest, StartUpAndLowLevelFailuresAreReportedByTheirTextsAlone) {
+  const struct {
+    ErrorCode code;
+    const char* report;
+  } cases[] = {
+      {error::system_too_old, "\r\nRequires DOS 2.10 or later"},
+      {error::out_of_memory, "\r\nOut of memory"},
+      {error::stack_overflow, "\r\nrun-time error R6000\r\n- stack overflow\r\n"},
+      {error::floating_point_not_loaded,
+       "\r\nrun-time error R6002\r\n- floating point not loaded\r\n"},
+      {error::integer_divide_by_zero, "\r\nrun-time error R6003\r\n- integer divide by 0\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(report_of(c.code), c.report) << c.code;
+}
+
+// Standard output fails with the errno at its first write; the run reports the device error on
+// standard error, which is where a report goes that standard output cannot take.
+TEST_F(ReportTextTest, AFailingStandardOutputReportsTheDeviceErrorOfItsErrno) {
   const struct {
     int errno_value;
-    int error_number;
+    const char* message;
   } cases[] = {
-      {EPIPE, 25}, {ENOSPC, 25}, {EFBIG, 25}, {EACCES, 70}, {EPERM, 70},
-      {ENXIO, 68}, {ENODEV, 68}, {EIO, 57},   {EBADF, 57},  {EINVAL, 57},
+      {EPIPE, "Device fault"},       {ENOSPC, "Device fault"},       {EFBIG, "Device fault"},
+      {EDQUOT, "Device fault"},      {EACCES, "Permission denied"},  {EPERM, "Permission denied"},
+      {ENXIO, "Device unavailable"}, {ENODEV, "Device unavailable"}, {EIO, "Device I/O error"},
+      {EBADF, "Device I/O error"},   {EINVAL, "Device I/O error"},   {EAGAIN, "Device I/O error"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(device_error_for_errno(c.errno_value), c.error_number) << c.errno_value;
+    test = TestDevices{};
+    test.output.fail_with = c.errno_value;
+    reset_run(test.devices());
+    expect_run_end([] { write_standard_output("15300"); });
+    EXPECT_TRUE(std::regex_match(
+        test.error_output.bytes_written,
+        std::regex(std::string(c.message) + " in module VEZ      at address " + location + "\n")))
+        << c.errno_value << ": " << test.error_output.bytes_written;
   }
 }
 
