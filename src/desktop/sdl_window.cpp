@@ -4,6 +4,7 @@
 
 #include "desktop/sdl_setup.h"
 #include "desktop/sdl_window_icon.h"
+#include "desktop/x_window_closing.h"
 #include "display/page_image.h"
 
 SdlWindow::~SdlWindow() {
@@ -145,6 +146,7 @@ void SdlWindow::toggle_full_screen() {
 }
 
 void SdlWindow::close() {
+  const QuietWindowClosing quiet;  // until the video subsystem has closed its connections
   if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
   if (page_ != nullptr) SDL_DestroyTexture(page_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
