@@ -3,7 +3,7 @@
 // closing wait takes a key. After the run, any key or tap starts a new one.
 #include <emscripten/emscripten.h>
 
-#include "base/standard_output.h"
+#include "base/devices.h"
 #include "base/system_services.h"
 #include "calculator/calculator.h"
 #include "frame/start_up.h"
@@ -12,13 +12,6 @@
 #include "web/web_audio_bell.h"
 
 namespace {
-
-// A page has no standard output: what reaches the console is drawn on the page.
-class PageOutput : public StandardOutput {
- public:
-  int write(std::string_view) override { return 0; }
-  int flush() override { return 0; }
-};
 
 // Both handles are the console; there are no signals to take over.
 class PageSystem : public SystemServices {
@@ -40,12 +33,12 @@ EM_ASYNC_JS(void, wait_for_new_run, (), { await vezPage.nextRun(); });
 int main() {
   PagePresenter presenter;
   PageKeys keyboard;
-  PageOutput output;
   WebAudioBell bell;
   PageSystem system;
   for (;;) {
     begin_run();
-    run_program({&presenter, &keyboard, &output, &bell, &system}, run_calculator);
+    // A page has no standard output: what reaches the console is drawn on the page.
+    run_program({&presenter, &keyboard, discarding_output(), &bell, &system}, run_calculator);
     keyboard.discard_waiting();
     wait_for_new_run();
   }
