@@ -189,9 +189,10 @@ which builds the `web` preset first and writes this section.
   the main screen on top of what the blank page costs.
 - **CPU** is read from `/proc` for each of Chromium's processes, 3 s after the page came to
   wait (start-up work such as the background compilation of the module has died down), over
-  5 s. The browser and its helpers tick over even for the blank page. After the first key the
-  page keeps its Web Audio context open for the bell, and Chromium's audio service and the
-  renderer's audio thread then run while the prompt waits.
+  5 s. The browser and its helpers tick over even for the blank page. The page's Web Audio
+  context runs only while a beep sounds: a quarter of a second after the last one it is
+  suspended, as the window closes its sound device, so no audio thread runs while the prompt
+  waits.
 """
 
 

@@ -92,16 +92,26 @@ var vezPage = (function () {
   }
 
   function startSound(event) {
-    if (!soundAllowed(event)) return;
+    if (audio !== null || !soundAllowed(event)) return;
     const Audio = window.AudioContext || window.webkitAudioContext;
-    if (audio === null && typeof Audio === 'function') audio = new Audio();
-    if (audio !== null && audio.state === 'suspended') audio.resume();
+    if (typeof Audio !== 'function') return;
+    audio = new Audio();
+    quietAfter(0);
+  }
+
+  // The audio runs only while beeps sound, as the window's sound device is open only then: a
+  // running audio context keeps the browser's audio threads busy even in silence.
+  let quietTimer = 0;
+  function quietAfter(seconds) {
+    clearTimeout(quietTimer);
+    quietTimer = setTimeout(() => audio.suspend(), seconds * 1000 + 250);
   }
 
   // Each ring is heard as its own beep, after the ones before it, a short gap between them;
   // as in the window, rings beyond two seconds of waiting beeps are dropped.
   function ringBell() {
     if (audio === null) return;
+    if (audio.state === 'suspended') audio.resume();
     const now = audio.currentTime;
     const start = Math.max(now, bellFree);
     if (start - now > longestQueueSeconds) return;
@@ -115,6 +125,7 @@ var vezPage = (function () {
     tone.start(start);
     tone.stop(start + toneSeconds);
     bellFree = start + toneSeconds + gapSeconds;
+    quietAfter(bellFree - now);
   }
 
   // In full screen, a browser that can lock the keyboard also hands over the keys it keeps
