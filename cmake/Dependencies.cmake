@@ -17,6 +17,10 @@ else()
   vez_require(FREETYPE_FOUND libfreetype-dev "FreeType")
   find_package(SDL2 CONFIG)
   vez_require(SDL2_FOUND libsdl2-dev "SDL2")
+  # Xlib's headers: the window's closing and the desktop's scale talk to libX11, which is
+  # looked up when vez runs, not linked.
+  find_package(X11)
+  vez_require(X11_FOUND libx11-dev "Xlib")
   if(VEZ_TESTS)
     find_package(GTest)
     vez_require(GTest_FOUND libgtest-dev "GoogleTest")
