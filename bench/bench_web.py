@@ -98,7 +98,7 @@ def idle_cpu(browser):
 
 
 def measure(site_folder):
-    figures = {}
+    figures = {"load": os.getloadavg()[0]}
     sizes, total = site_size(site_folder)
     figures["size"] = (sizes, total)
     with SiteServer(site_folder) as site, SiteServer(REFERENCES) as references, \
@@ -166,12 +166,13 @@ def table(figures):
 
 
 def section(figures):
-    machine = f"{os.cpu_count()} processors, {platform.machine()}"
+    machine = (f"{os.cpu_count()} processors, {platform.machine()}, load average "
+               f"{figures['load']:.0f} from other work")
     return f"""## Web page
 
 The site in Debian's headless Chromium {figures['chromium']}, served on 127.0.0.1 with every
 cache off, each figure beside a reference page served the same way in the same run. Measured
-on {machine}, with other work running, by
+on {machine}, by
 
     bench/bench_web.py --write-readme
 
