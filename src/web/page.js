@@ -143,6 +143,18 @@ var vezPage = (function () {
 
   const flag = { shift: 1, ctrl: 2, leftAlt: 4, anyAlt: 8, numLock: 16, repeat: 32 };
 
+  // A keypad key's role comes with the key itself: a digit (or the decimal point) with Num Lock
+  // on, a cursor key otherwise, Shift and the system's own rules already applied, and on
+  // keyboards without Num Lock too. The key table asks for Num Lock and Shift, so Num Lock is
+  // given as what yields that role.
+  const keypad = /^Numpad([0-9]|Decimal)$/;
+  function numLockOf(event) {
+    if (!keypad.test(event.code))
+      return event.getModifierState ? event.getModifierState('NumLock') : false;
+    const digitRole = characterOf(event.key) !== 0;
+    return digitRole !== event.shiftKey;
+  }
+
   function flagsOf(event) {
     // AltGr (Ctrl+Alt on some systems) types characters: it is neither Ctrl nor the left Alt.
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
@@ -153,7 +165,7 @@ var vezPage = (function () {
     if (event.ctrlKey && !altGraph) flags |= flag.ctrl;
     if (leftAlt) flags |= flag.leftAlt;
     if (alt) flags |= flag.anyAlt;
-    if (event.getModifierState && event.getModifierState('NumLock')) flags |= flag.numLock;
+    if (numLockOf(event)) flags |= flag.numLock;
     if (event.repeat) flags |= flag.repeat;
     return flags;
   }

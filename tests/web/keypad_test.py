@@ -1,0 +1,55 @@
+"""The numeric keypad in the page: the browser's key says whether a keypad key types its digit
+or acts as a cursor key (Num Lock, Shift and the system's rules already applied, keyboards
+without Num Lock included), and the page follows it. The page canvas is compared with the native
+program's page at the same wait.
+
+VEZ_WEB_SITE names the site folder and VEZ_REFERENCE_PAGES the native reference_pages tool.
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import native_pages  # noqa: E402
+import pictures  # noqa: E402
+from browser import Browser, Key, SiteServer, keys_for  # noqa: E402
+
+SITE = os.environ.get("VEZ_WEB_SITE", "")
+REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
+
+
+def keypad_digit(digit):
+    """The keypad key of a digit in its digit role; the native run gets the digit."""
+    return Key(f"keypad {digit}", digit, digit, f"Numpad{digit}", 96 + int(digit), digit)
+
+
+def keypad_cursor(name, extended_code, key, digit):
+    """The keypad key of a digit in its cursor role."""
+    return Key(f"keypad {name}", f"extended:{extended_code}", key, f"Numpad{digit}",
+               {"Home": 36, "End": 35}[key])
+
+
+class KeypadTest(unittest.TestCase):
+
+    def setUp(self):
+        self.server = SiteServer(SITE)
+        self.addCleanup(self.server.close)
+        self.browser = Browser()
+        self.addCleanup(self.browser.close)
+
+    def test_keypad_keys_type_digits_or_move_as_the_browser_says(self):
+        keys = ([keypad_digit(d) for d in "5300"] + [keypad_cursor("Home", 71, "Home", "7")] +
+                [keypad_digit("1"), keypad_cursor("End", 79, "End", "1")] +
+                [Key("keypad Enter", "\r", "Enter", "NumpadEnter", 13, "\r")] + keys_for(" "))
+        native = native_pages.NativeRun(REFERENCE_PAGES, keys)
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+        for i, key in enumerate(keys):
+            difference = pictures.differences(native.pages[i], self.browser.read_canvas("page"))
+            self.assertIsNone(difference, f"the page waiting for key {i} ({key}): {difference}")
+            self.assertEqual(self.browser.type_key(key), "waiting")
+
+
+if __name__ == "__main__":
+    unittest.main()
