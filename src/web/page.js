@@ -302,6 +302,13 @@ var vezPage = (function () {
     focusKeyboard();
   });
   window.addEventListener('resize', layOut);
+  // Keys let go while the page had no focus never came: an Alt is no longer held.
+  window.addEventListener('blur', () => {
+    leftAltDown = false;
+    rightAltDown = false;
+  });
+  // A long press on the screen is no request for the picture's menu.
+  screen.addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('fullscreenchange', layOut);
   typing.value = held;
   showBlankPage();
