@@ -14,24 +14,34 @@ from browser import Browser, Key, SiteServer  # noqa: E402
 
 SITE = os.environ.get("VEZ_WEB_SITE", "")
 
-# Keeps the audio context of the page's first oscillator.
-CONTEXT_PROBE = r"""
+# Records every state the page's audio context takes, from its creation on, and offers a
+# promise that settles once a state comes after the first `after` states recorded.
+AUDIO_PROBE = r"""
 (() => {
-  const start = OscillatorNode.prototype.start;
-  OscillatorNode.prototype.start = function (...args) {
-    window.__vezAudio = this.context;
-    return start.apply(this, args);
+  const states = [];
+  const watchers = [];
+  const record = (state) => {
+    states.push(state);
+    for (const watch of watchers.splice(0)) watch();
   };
+  const Original = window.AudioContext;
+  window.AudioContext = class extends Original {
+    constructor(...args) {
+      super(...args);
+      record(this.state);
+      this.addEventListener('statechange', () => record(this.state));
+    }
+  };
+  window.__vezAudioReach = (state, after) => new Promise((resolve) => {
+    const check = () => {
+      const i = states.indexOf(state, after);
+      if (i >= 0) resolve(i + 1);
+      else watchers.push(check);
+    };
+    check();
+  });
 })();
 """
-
-
-def reach_audio_state(state):
-    """An expression that settles once the page's audio context is in the state."""
-    return (
-        "new Promise((resolve) => { const audio = window.__vezAudio;"
-        f" const check = () => {{ if (audio.state === '{state}') resolve(audio.state);"
-        " else audio.addEventListener('statechange', check, { once: true }); }; check(); })")
 
 
 class AudioTest(unittest.TestCase):
@@ -41,20 +51,23 @@ class AudioTest(unittest.TestCase):
         self.addCleanup(self.server.close)
         self.browser = Browser()
         self.addCleanup(self.browser.close)
-        self.browser.call("Page.addScriptToEvaluateOnNewDocument", source=CONTEXT_PROBE)
+        self.browser.call("Page.addScriptToEvaluateOnNewDocument", source=AUDIO_PROBE)
+
+    def reach(self, state, after):
+        """Waits until the audio context takes the state after its first `after` states;
+        returns how many states it has taken then."""
+        return self.browser.evaluate(f"__vezAudioReach('{state}', {after})")
 
     def test_the_audio_is_suspended_between_bells_and_every_bell_wakes_it(self):
         self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
         # Ctrl+G is no key of the line editor: it sounds the bell.
         self.assertEqual(self.browser.type_key(Key.ctrl("g")), "waiting")
         self.assertEqual(len(self.browser.bells()), 1)
-        self.assertEqual(self.browser.evaluate(reach_audio_state("suspended")), "suspended")
+        seen = self.reach("suspended", 0)
         for rings in (2, 3):
             self.assertEqual(self.browser.type_key(Key.ctrl("g")), "waiting")
             self.assertEqual(len(self.browser.bells()), rings)
-            self.assertEqual(self.browser.evaluate(reach_audio_state("running")), "running")
-            self.assertEqual(self.browser.evaluate(reach_audio_state("suspended")), "suspended")
-
+            seen = self.reach("suspended", self.reach("running", seen))
 
 if __name__ == "__main__":
     unittest.main()
