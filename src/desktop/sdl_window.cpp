@@ -15,6 +15,7 @@ bool SdlWindow::open() {
   if (tried_) return is_open();
   tried_ = true;
   name_window_class();
+  quiet_closing_.emplace();
   if (!start_sdl_video()) return false;
   if (create()) return true;
   close();
@@ -146,7 +147,6 @@ void SdlWindow::toggle_full_screen() {
 }
 
 void SdlWindow::close() {
-  const QuietWindowClosing quiet;  // until the video subsystem has closed its connections
   if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
   if (page_ != nullptr) SDL_DestroyTexture(page_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -158,4 +158,5 @@ void SdlWindow::close() {
   window_ = nullptr;
   has_frame_ = false;
   if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  quiet_closing_.reset();
 }

@@ -3,9 +3,12 @@
 // the EGA card.
 #include <SDL2/SDL.h>
 
+#include <optional>
+
 #include "base/display_state.h"
 #include "desktop/sdl_first_window.h"
 #include "desktop/window_geometry.h"
+#include "desktop/x_window_closing.h"
 
 class SdlWindow {
  public:
@@ -36,6 +39,9 @@ class SdlWindow {
   void render(RowSpan changed);
 
   FirstWindow first_window_;
+  // From before SDL's video starts until it has ended, so that SDL saves this handler and puts
+  // it back when its video ends, which is when the error it drops comes to light.
+  std::optional<QuietWindowClosing> quiet_closing_;
   bool tried_ = false;
   bool has_frame_ = false;
   int shown_page_ = 0;

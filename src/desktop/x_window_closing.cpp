@@ -24,8 +24,8 @@ SetErrorHandler set_error_handler(void* library) {
 }  // namespace
 
 QuietWindowClosing::QuietWindowClosing() {
-  // Only where SDL already loaded the library: without X11 there is nothing to quieten.
-  library_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+  // The library SDL's X11 video loads; without it there is no X connection to quieten.
+  library_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
   if (const SetErrorHandler set = set_error_handler(library_))
     handler_before = set(drop_events_sent_to_gone_windows);
 }
