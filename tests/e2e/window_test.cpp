@@ -62,17 +62,18 @@ class WindowTest : public ::testing::Test {
   std::optional<Screenshot> screenshot(const std::string& window) {
     return read_xwd(x_tool({"xwd", "-silent", "-id", window}));
   }
-  // The X server may show a presented frame a moment later: looks again until the frame
-  // that the predicate recognises is there, or gives the last look after ten seconds.
+  // The X server may show a presented frame a moment later, and a busy machine may take long
+  // to start the program or to take a screenshot: looks again until the frame that the
+  // predicate recognises is there, and gives the last look only after half a minute.
   template <class Predicate>
   std::optional<Screenshot> screenshot_showing(const std::string& window, Predicate shows) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     std::optional<Screenshot> shot;
-    for (int tries = 0; tries < 200; ++tries) {
+    for (;;) {
       shot = screenshot(window);
-      if (shot && shows(*shot)) break;
+      if ((shot && shows(*shot)) || std::chrono::steady_clock::now() >= deadline) return shot;
       std::this_thread::sleep_for(50ms);
     }
-    return shot;
   }
   void type(const std::string& window, const std::vector<std::string>& keys) {
     x_tool({"xdotool", "windowfocus", window});
