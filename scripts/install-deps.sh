@@ -1,20 +1,35 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need and that are missing.
+# With --program, only those that building the program, its package and its installed files
+# need (scripts/start.sh, scripts/make-deb.sh, cmake --install): no browser, no emscripten.
 # As root directly, otherwise through sudo.
 set -euo pipefail
 
+# The default preset configures the tests too, so the program's build needs GoogleTest.
 packages=(
-  build-essential clang cmake ninja-build pkg-config
-  libsdl2-dev libfreetype-dev libpng-dev fonts-pc
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-apps libx11-dev libxtst-dev openbox
-  chromium python3-websocket
-  desktop-file-utils appstream man-db groff-base lintian
-  emscripten node-acorn nodejs
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libfreetype-dev libpng-dev libx11-dev fonts-pc
+  googletest libgtest-dev libgmock-dev
 )
-if [ "${VEZ_WITH_FUZZ:-0}" = 1 ]; then
-  packages+=(libclang-rt-dev)
-fi
+case "${1:-}" in
+  --program) ;;
+  "")
+    packages+=(
+      clang libbenchmark-dev
+      xvfb xauth xdotool x11-utils x11-apps libxtst-dev openbox
+      chromium python3-websocket
+      desktop-file-utils appstream man-db groff-base lintian
+      emscripten node-acorn nodejs
+    )
+    if [ "${VEZ_WITH_FUZZ:-0}" = 1 ]; then
+      packages+=(libclang-rt-dev)
+    fi
+    ;;
+  *)
+    echo "install-deps: unknown argument '$1' (only --program is known)" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
