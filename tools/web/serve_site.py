@@ -3,6 +3,7 @@
 import argparse
 import functools
 import http.server
+import sys
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -22,9 +23,17 @@ def main():
     parser.add_argument("--port", type=int, default=8000, help="0 picks a free port")
     arguments = parser.parse_args()
     handler = functools.partial(SiteHandler, directory=arguments.folder)
-    with http.server.ThreadingHTTPServer(("127.0.0.1", arguments.port), handler) as server:
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", arguments.port), handler)
+    except OSError as error:
+        sys.exit(f"serve-web: cannot serve on 127.0.0.1:{arguments.port}: {error.strerror}; "
+                 "give another port, for example: scripts/serve-web.sh 8001")
+    with server:
         print(f"vez in a web browser: http://127.0.0.1:{server.server_address[1]}/", flush=True)
-        server.serve_forever()
+        try:
+            server.serve_forever()
+        except KeyboardInterrupt:  # Ctrl+C is how one stops it
+            pass
 
 
 if __name__ == "__main__":
