@@ -5,9 +5,10 @@
 # As root directly, otherwise through sudo.
 set -euo pipefail
 
-# The default preset configures the tests too, so the program's build needs GoogleTest.
+# The default preset configures the tests too, so the program's build needs GoogleTest; cpack's
+# Debian generator runs file(1) on what it packs.
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config file
   libsdl2-dev libfreetype-dev libpng-dev libx11-dev fonts-pc
   googletest libgtest-dev libgmock-dev
 )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/install-deps.sh on a machine that has none of its packages, with apt-get, dpkg-query
 # and sudo replaced by stand-ins that only record what would be installed: --program asks for
-# every package that configuring and building the program needs (each one that cmake/ names
-# when it is missing) and for no browser or web compiler; without it, for those as well.
+# every package that configuring and building the program and its Debian package need (each one
+# that cmake/ names when it is missing, and file) and for no browser or web compiler; without
+# it, for those as well.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -42,6 +43,9 @@ installed_by() {
 needed=$(grep -ho 'install the Debian package [a-z0-9][a-z0-9.+-]*\|vez_require([A-Z][A-Za-z0-9_]* [a-z0-9.+-]*' \
   "$source_dir/cmake/Dependencies.cmake" | awk '{print $NF}' | sort -u)
 [ -n "$needed" ] || fail "no package named in cmake/Dependencies.cmake"
+# scripts/make-deb.sh: cpack's Debian generator stops without file(1), which a minimal Debian
+# lacks.
+needed="$needed file"
 
 program=$(installed_by --program)
 everything=$(installed_by)
