@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need and that are missing.
 # With --program, only those that building the program, its package and its installed files
-# need (scripts/start.sh, scripts/make-deb.sh, cmake --install): no browser, no emscripten.
+# need (scripts/start.sh, scripts/make-deb.sh, cmake --install): no browser, no emscripten. With
+# --web, those and what building the web page needs (scripts/serve-web.sh), still no browser.
 # As root directly, otherwise through sudo.
 set -euo pipefail
 
@@ -14,11 +15,12 @@ packages=(
 )
 case "${1:-}" in
   --program) ;;
+  --web) packages+=(emscripten node-acorn nodejs python3) ;;
   "")
     packages+=(
       clang libbenchmark-dev
       xvfb xauth xdotool x11-utils x11-apps libxtst-dev openbox
-      chromium python3-websocket
+      chromium python3 python3-websocket
       desktop-file-utils appstream man-db groff-base lintian
       emscripten node-acorn nodejs
     )
@@ -27,7 +29,7 @@ case "${1:-}" in
     fi
     ;;
   *)
-    echo "install-deps: unknown argument '$1' (only --program is known)" >&2
+    echo "install-deps: unknown argument '$1' (--program and --web are known)" >&2
     exit 2
     ;;
 esac

@@ -48,6 +48,7 @@ needed=$(grep -ho 'install the Debian package [a-z0-9][a-z0-9.+-]*\|vez_require(
 needed="$needed file"
 
 program=$(installed_by --program)
+web=$(installed_by --web)
 everything=$(installed_by)
 for package in $needed; do
   grep -qx "$package" <<< "$program" || fail "--program does not install $package"
@@ -56,12 +57,21 @@ for package in chromium emscripten lintian xvfb; do
   grep -qx "$package" <<< "$program" && fail "--program installs $package"
   grep -qx "$package" <<< "$everything" || fail "install-deps.sh does not install $package"
 done
-for package in $program; do
-  grep -qx "$package" <<< "$everything" || fail "--program installs $package, the whole set not"
+# The web build: emscripten, which finds acorn only through node, and the host's own build of
+# the program for the font table (the same packages as --program); its tests' Python at
+# configuring; the browser only for running the tests.
+for package in $program emscripten node-acorn nodejs python3; do
+  grep -qx "$package" <<< "$web" || fail "--web does not install $package"
 done
-if PATH="$work/bin:$PATH" "$source_dir/scripts/install-deps.sh" --web > /dev/null 2>&1; then
+for package in chromium lintian xvfb; do
+  grep -qx "$package" <<< "$web" && fail "--web installs $package"
+done
+for package in $program $web; do
+  grep -qx "$package" <<< "$everything" || fail "$package is not in the whole set"
+done
+if PATH="$work/bin:$PATH" "$source_dir/scripts/install-deps.sh" --browser > /dev/null 2>&1; then
   fail "an unknown argument is taken"
 fi
 
-[ "$failures" -eq 0 ] && echo "install-deps: --program and the whole set as they should be"
+[ "$failures" -eq 0 ] && echo "install-deps: --program, --web and the whole set as they should be"
 exit "$failures"
