@@ -17,6 +17,7 @@ struct Devices {
   StandardOutput* output;
   Bell* bell;
   SystemServices* system;
-  // Standard error: only a report that standard output could not take goes there.
+  // Standard error: only a report that standard output could not take, or that nothing else
+  // shows, goes there.
   StandardOutput* error_output = discarding_output();
 };

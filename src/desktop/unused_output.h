@@ -7,4 +7,5 @@ class UnusedOutput : public StandardOutput {
  public:
   int write(std::string_view) override { return 0; }
   int flush() override { return 0; }
+  bool is_used() const override { return false; }
 };

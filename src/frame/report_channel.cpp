@@ -11,8 +11,9 @@
 
 namespace {
 
-void show_on_page(std::string_view bytes) {
-  if (run_state().output_redirected || display_state().mode != graphics_mode) return;
+// True when the bytes went onto the page in view.
+bool show_on_page(std::string_view bytes) {
+  if (run_state().output_redirected || display_state().mode != graphics_mode) return false;
   for (const char c : bytes) {
     if (c == '\n') {
       move_to_next_line();
@@ -20,6 +21,7 @@ void show_on_page(std::string_view bytes) {
       write_glyph(static_cast<unsigned char>(c));
     }
   }
+  return true;
 }
 
 // Standard error takes the report's lines as lines of its own, without the line ends that set
@@ -49,6 +51,6 @@ void write_report(std::string_view bytes) {
 void make_report(std::string_view report) {
   StandardOutput& output = *devices().output;
   const bool sent = output.write(report) == 0 && output.flush() == 0;
-  show_on_page(report);
-  if (!sent) tell_standard_error(report);
+  const bool shown = show_on_page(report);
+  if (!sent || (!output.is_used() && !shown)) tell_standard_error(report);
 }

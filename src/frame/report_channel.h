@@ -7,5 +7,6 @@
 void write_report(std::string_view bytes);
 
 // A whole report through the report channel, sent out at once. A report that standard output
-// cannot take is not lost: its lines go to standard error, each ended by a line feed.
+// cannot take, or that neither the page nor a used standard output shows, is not lost: its lines
+// go to standard error, each ended by a line feed.
 void make_report(std::string_view report);

@@ -235,15 +235,31 @@ TEST(ConsoleTest, StoppedDuringTheClosingWaitTheTerminalIsGivenBackUntilItContin
 }
 
 TEST(ConsoleTest, InTheWindowAsTheConsoleWithoutAWindowTheRunEndsWithoutAWait) {
-  // Nothing of the run reaches the terminal, so no wait for a key may happen there unseen.
-  ChildProcess vez({VEZ_BINARY, "--window"},
-                   at_a_terminal_without_display(ChildOptions::Output::terminal));
-  const ChildEnd end = vez.finish(20s);
-  EXPECT_FALSE(end.timed_out);
-  EXPECT_EQ(end.exit_status, 0);
-  EXPECT_EQ(end.errors.rfind(no_display_line, 0), 0u) << end.errors;
-  EXPECT_EQ(end.output, "");
-  EXPECT_EQ(end.terminal_after, end.terminal_before);
+  // Nothing of the run reaches the terminal, so no wait for a key may happen there unseen; the
+  // report, which no page shows either, goes to standard error after the cause.
+  const struct {
+    const char* situation;
+    ChildOptions options;
+  } cases[] = {
+      {"the X video driver is named",
+       at_a_terminal_without_display(ChildOptions::Output::terminal)},
+      {"no video driver is named", at_a_users_terminal()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    ChildProcess vez({VEZ_BINARY, "--window"}, c.options);
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out);
+    EXPECT_EQ(end.exit_status, 0);
+    EXPECT_EQ(end.errors.rfind(no_display_line, 0), 0u) << end.errors;
+    const std::size_t second_line = end.errors.find('\n') + 1;
+    EXPECT_EQ(end.errors.find("Illegal function call in module VEZ      at address "), second_line)
+        << end.errors;
+    EXPECT_EQ(end.errors.find('\n', second_line), end.errors.size() - 1)
+        << "two lines: " << end.errors;
+    EXPECT_EQ(end.output, "");
+    EXPECT_EQ(end.terminal_after, end.terminal_before);
+  }
 }
 
 }  // namespace
