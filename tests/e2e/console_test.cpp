@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "run_end_checks.h"
 
 namespace {
 
@@ -253,10 +254,8 @@ TEST(ConsoleTest, InTheWindowAsTheConsoleWithoutAWindowTheRunEndsWithoutAWait) {
     EXPECT_EQ(end.exit_status, 0);
     EXPECT_EQ(end.errors.rfind(no_display_line, 0), 0u) << end.errors;
     const std::size_t second_line = end.errors.find('\n') + 1;
-    EXPECT_EQ(end.errors.find("Illegal function call in module VEZ      at address "), second_line)
-        << end.errors;
-    EXPECT_EQ(end.errors.find('\n', second_line), end.errors.size() - 1)
-        << "two lines: " << end.errors;
+    EXPECT_TRUE(is_report_line(end.errors.substr(second_line), "Illegal function call"))
+        << "the report on a line of its own after the cause: " << end.errors;
     EXPECT_EQ(end.output, "");
     EXPECT_EQ(end.terminal_after, end.terminal_before);
   }

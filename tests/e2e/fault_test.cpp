@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "child_process.h"
+#include "run_end_checks.h"
 
 namespace {
 
@@ -20,24 +20,9 @@ using namespace std::string_literals;
 
 const std::string prompt = " TRANSMIT FREQUENCY IN kHz? ";
 
-bool holds(const std::string& text, std::string_view part) {
-  return text.find(part) != std::string::npos;
-}
-
 bool ends_with(const std::string& text, std::string_view ending) {
   return text.size() >= ending.size() &&
          text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
-// The message of the full report that ends the transcript, or "".
-std::string reported_message(const std::string& transcript) {
-  static const std::regex report(
-      "\r\n([^\r\n]+) in module VEZ      at address [0-9A-F]{4}:[0-9A-F]{4}\r\n$");
-  // The report is one line: the regex, which recurses per character, sees only the tail.
-  const std::string tail =
-      transcript.substr(transcript.size() - std::min<std::size_t>(transcript.size(), 200));
-  std::smatch match;
-  return std::regex_search(tail, match, report) ? match[1].str() : "";
 }
 
 // The runs that ring the bell thousands of times do it on SDL's silent audio driver: a test
@@ -72,14 +57,6 @@ std::string ending_of(const std::string& transcript) {
   if (ends_with(transcript, "*Break*")) return "*Break*";
   if (ends_with(transcript, "Press Any Key To Continue? \r\n")) return "quit";
   return reported_message(transcript);
-}
-
-void expect_ended_in_order(const ChildEnd& end, const std::string& what) {
-  EXPECT_FALSE(end.timed_out) << what;
-  EXPECT_TRUE(end.exited) << what << ": killed by signal " << end.signal;
-  EXPECT_EQ(end.exit_status, 0) << what;
-  EXPECT_EQ(end.errors, "") << what;
-  EXPECT_FALSE(holds(end.output, "Hit any key to return to system")) << what;
 }
 
 TEST(FaultTest, NulBytesRingTheBellAtThePromptAndEndAPause) {

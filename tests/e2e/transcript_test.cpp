@@ -8,29 +8,9 @@
 #include <vector>
 
 #include "child_process.h"
+#include "run_end_checks.h"
 
 namespace {
-
-bool holds(const std::string& text, std::string_view part) {
-  return text.find(part) != std::string::npos;
-}
-
-const std::regex full_report_line(
-    "\r\n(.+) in module VEZ      at address [0-9A-F]{4}:[0-9A-F]{4}\r\n$");
-
-std::string reported_message(const std::string& transcript) {
-  std::smatch match;
-  return std::regex_search(transcript, match, full_report_line) ? match[1].str() : "";
-}
-
-void expect_ended_in_order(const ChildEnd& end) {
-  EXPECT_FALSE(end.timed_out);
-  EXPECT_TRUE(end.exited) << "killed by signal " << end.signal;
-  EXPECT_EQ(end.exit_status, 0);
-  EXPECT_EQ(end.errors, "");
-  // With input or output redirected there is no closing wait.
-  EXPECT_FALSE(holds(end.output, "Hit any key to return to system"));
-}
 
 TEST(TranscriptTest, NormalRunShowsEachScreenAsLinesAndEndsWithoutAReport) {
   // The frequency, the result's pause, help, its pause, quit, the farewell pause.
@@ -211,16 +191,7 @@ TEST(TranscriptTest, SignalsAtThePromptEndTheRunInOrder) {
 // The run ends at the first write, and its report, which standard output cannot take either,
 // is not lost: its line goes to standard error.
 TEST(TranscriptTest, AStandardOutputThatCannotBeWrittenEndsTheRunWithItsReportOnStandardError) {
-  const struct {
-    const char* output_is;
-    ChildOptions::Output output;
-    const char* message;
-  } cases[] = {
-      {"/dev/full", ChildOptions::Output::device_full, "Device fault"},
-      {"a pipe whose reader has gone", ChildOptions::Output::closed_pipe, "Device fault"},
-      {"closed", ChildOptions::Output::closed, "Device I/O error"},
-  };
-  for (const auto& c : cases) {
+  for (const UnwritableOutput& c : unwritable_outputs()) {
     ChildProcess vez({VEZ_BINARY}, {.output = c.output});
     vez.send("15300\r h\r q\r ");
     vez.close_input();
@@ -228,10 +199,7 @@ TEST(TranscriptTest, AStandardOutputThatCannotBeWrittenEndsTheRunWithItsReportOn
     EXPECT_FALSE(end.timed_out) << c.output_is;
     EXPECT_TRUE(end.exited) << c.output_is << ": killed by signal " << end.signal;
     EXPECT_EQ(end.exit_status, 0) << c.output_is;
-    EXPECT_TRUE(std::regex_match(
-        end.errors, std::regex(std::string(c.message) + " in module VEZ      at address "
-                                                        "[0-9A-F]{4}:[0-9A-F]{4}\n")))
-        << c.output_is << ": " << end.errors;
+    EXPECT_TRUE(is_report_line(end.errors, c.message)) << c.output_is << ": " << end.errors;
   }
 }
 

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "child_process.h"
+#include "run_end_checks.h"
 #include "xwd_image.h"
 
 namespace {
@@ -24,6 +24,21 @@ constexpr const char* prompt = " TRANSMIT FREQUENCY IN kHz? ";
 
 std::string first_line(const std::string& text) {
   return text.substr(0, text.find('\n'));
+}
+
+std::uint32_t page_pixel(const Screenshot& shot, int x, int y, int left = 0, int width = -1);
+int white_pixels_in_rows(const Screenshot& shot, int first_row, int last_row, int first_column = 3,
+                         int last_column = 78);
+
+// The main screen: its white frame at the top, the dark blue inside.
+bool shows_main_screen(const Screenshot& s) {
+  return page_pixel(s, 320, 4) == white && page_pixel(s, 100, 245) == dark_blue;
+}
+
+// A report's closing wait on row 20. The main screen's key hint stands on row 20 too, from
+// column 27: the closing wait's text is told apart by its start in column 1.
+bool shows_closing_wait(const Screenshot& s) {
+  return white_pixels_in_rows(s, 20, 20, 1, 26) > 100;
 }
 
 class WindowTest : public ::testing::Test {
@@ -75,6 +90,17 @@ class WindowTest : public ::testing::Test {
       std::this_thread::sleep_for(50ms);
     }
   }
+  // Looks until the main screen is in the window; false when it never comes.
+  bool await_main_screen(const std::string& window) {
+    const std::optional<Screenshot> shot = screenshot_showing(window, shows_main_screen);
+    return shot && shows_main_screen(*shot);
+  }
+  // The look at the window once a report's closing wait shows, or none when it never does.
+  std::optional<Screenshot> await_closing_wait(const std::string& window) {
+    std::optional<Screenshot> shot = screenshot_showing(window, shows_closing_wait);
+    if (shot && !shows_closing_wait(*shot)) shot.reset();
+    return shot;
+  }
   void type(const std::string& window, const std::vector<std::string>& keys) {
     x_tool({"xdotool", "windowfocus", window});
     std::vector<std::string> command{"xdotool", "key", "--delay", "20"};
@@ -89,15 +115,15 @@ class WindowTest : public ::testing::Test {
 
 // The colour shown at the middle of a page pixel, for a picture that fills the screenshot
 // from (left, 0) at the given width.
-std::uint32_t page_pixel(const Screenshot& shot, int x, int y, int left = 0, int width = -1) {
+std::uint32_t page_pixel(const Screenshot& shot, int x, int y, int left, int width) {
   if (width < 0) width = shot.width;
   return shot.at(left + (2 * x + 1) * width / 1280, (2 * y + 1) * shot.height / 700);
 }
 
 // White pixels in the text rows, inside the main screen's frame (columns 3 to 78 unless
 // narrowed).
-int white_pixels_in_rows(const Screenshot& shot, int first_row, int last_row, int first_column = 3,
-                         int last_column = 78) {
+int white_pixels_in_rows(const Screenshot& shot, int first_row, int last_row, int first_column,
+                         int last_column) {
   int count = 0;
   for (int y = (first_row - 1) * 14; y < last_row * 14; ++y)
     for (int x = (first_column - 1) * 8; x < last_column * 8; ++x)
@@ -168,24 +194,16 @@ TEST_F(WindowTest, AReportAtTheConsoleStandsOnThePageAndTheClosingWaitTakesAWind
   // the prompt waits.
   const std::string window = window_of_vez();
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(screenshot_showing(window, [](const Screenshot& s) {
-    return page_pixel(s, 320, 4) == white && page_pixel(s, 100, 245) == dark_blue;
-  }));
+  ASSERT_TRUE(await_main_screen(window));
   type(window, {"1", "E", "3", "9", "Return"});
   ASSERT_TRUE(vez.await_output("Hit any key to return to system", 10s)) << vez.finish(1s).output;
   EXPECT_NE(vez.output_so_far().find("\r\nOverflow in module VEZ      at address "),
             std::string::npos)
       << vez.output_so_far();
 
-  // The report on row 18, the closing wait on row 20, row 19 between them left alone. The
-  // main screen's key hint stands on row 20 too, from column 27: the closing wait's text is
-  // told apart by its start in column 1.
-  const auto closing_wait_shown = [](const Screenshot& s) {
-    return white_pixels_in_rows(s, 20, 20, 1, 26) > 100;
-  };
-  const std::optional<Screenshot> shown = screenshot_showing(window, closing_wait_shown);
-  ASSERT_TRUE(shown);
-  EXPECT_TRUE(closing_wait_shown(*shown));
+  // The report on row 18, the closing wait on row 20, row 19 between them left alone.
+  const std::optional<Screenshot> shown = await_closing_wait(window);
+  ASSERT_TRUE(shown) << "no closing wait in the window";
   EXPECT_GT(white_pixels_in_rows(*shown, 18, 18), 100);
   EXPECT_EQ(white_pixels_in_rows(*shown, 19, 19), 0);
 
@@ -201,16 +219,7 @@ TEST_F(WindowTest, AReportAtTheConsoleStandsOnThePageAndTheClosingWaitTakesAWind
 // With the window in use and a standard output that takes nothing, the run ends at its first
 // write, and the report that standard output cannot take goes to standard error.
 TEST_F(WindowTest, AReportThatStandardOutputCannotTakeGoesToStandardError) {
-  const struct {
-    const char* output_is;
-    ChildOptions::Output output;
-    const char* message;
-  } cases[] = {
-      {"/dev/full", ChildOptions::Output::device_full, "Device fault"},
-      {"a pipe whose reader has gone", ChildOptions::Output::closed_pipe, "Device fault"},
-      {"closed", ChildOptions::Output::closed, "Device I/O error"},
-  };
-  for (const auto& c : cases) {
+  for (const UnwritableOutput& c : unwritable_outputs()) {
     ChildOptions options = vez_options_;
     options.output = c.output;
     ChildProcess vez({VEZ_BINARY}, options);
@@ -218,10 +227,7 @@ TEST_F(WindowTest, AReportThatStandardOutputCannotTakeGoesToStandardError) {
     EXPECT_FALSE(end.timed_out) << c.output_is;
     EXPECT_EQ(end.exit_status, 0) << c.output_is;
     EXPECT_EQ(end.terminal_after, end.terminal_before) << c.output_is;
-    EXPECT_TRUE(std::regex_match(
-        end.errors, std::regex(std::string(c.message) + " in module VEZ      at address "
-                                                        "[0-9A-F]{4}:[0-9A-F]{4}\n")))
-        << c.output_is << ": " << end.errors;
+    EXPECT_TRUE(is_report_line(end.errors, c.message)) << c.output_is << ": " << end.errors;
   }
 }
 
@@ -238,9 +244,7 @@ TEST_F(WindowTest, WithTheWindowOptionTheWindowTakesTheKeysWhateverTheStandardHa
   ChildProcess vez({VEZ_BINARY, "--window"}, launched_with_window(vez_options_));
   const std::string window = window_of_vez();
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(screenshot_showing(window, [](const Screenshot& s) {
-    return page_pixel(s, 320, 4) == white && page_pixel(s, 100, 245) == dark_blue;
-  })) << "the main screen";
+  ASSERT_TRUE(await_main_screen(window)) << "the main screen";
 
   type(window, {"1", "5", "3", "0", "0", "Return"});
   const auto result_shown = [](const Screenshot& s) {
@@ -264,16 +268,10 @@ TEST_F(WindowTest, WithTheWindowOptionAReportStandsOnThePageAndTheClosingWaitIsI
   ChildProcess vez({VEZ_BINARY, "--window"}, launched_with_window(vez_options_));
   const std::string window = window_of_vez();
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(screenshot_showing(window, [](const Screenshot& s) {
-    return page_pixel(s, 320, 4) == white && page_pixel(s, 100, 245) == dark_blue;
-  }));
+  ASSERT_TRUE(await_main_screen(window));
   type(window, {"1", "E", "3", "9", "Return"});
-  const auto closing_wait_shown = [](const Screenshot& s) {
-    return white_pixels_in_rows(s, 20, 20, 1, 26) > 100;
-  };
-  const std::optional<Screenshot> shown = screenshot_showing(window, closing_wait_shown);
-  ASSERT_TRUE(shown);
-  EXPECT_TRUE(closing_wait_shown(*shown));
+  const std::optional<Screenshot> shown = await_closing_wait(window);
+  ASSERT_TRUE(shown) << "no closing wait in the window";
   EXPECT_GT(white_pixels_in_rows(*shown, 18, 18), 100) << "the report";
 
   // Keys pressed before the wait began are dropped, so press until the run is over.
