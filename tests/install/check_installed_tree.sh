@@ -8,13 +8,7 @@ build=$1
 version=$2
 id=io.github.vezcalc.vez
 
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 # Runs a command that must succeed and say nothing on standard error.
 quiet() {
   local said
@@ -108,5 +102,4 @@ if [ -x "$program" ]; then
   grep -q 'libpng' <<<"$dynamic" && fail "/usr/bin/vez links libpng, which only the tools need"
 fi
 
-[ "$failures" -eq 0 ] || { echo "$failures failures" >&2; exit 1; }
-echo "the installed tree holds everything"
+end_checks "the installed tree holds everything"

@@ -6,13 +6,7 @@ set -uo pipefail
 build=$1
 version=$2
 
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$stage" >"$stage/cpack.log" 2>&1; then
   cat "$stage/cpack.log" >&2
@@ -50,5 +44,4 @@ if ! lintian --fail-on error,warning "$package" >"$stage/lintian.log" 2>&1; then
   fail "lintian: $(grep -v 'running with root privileges' "$stage/lintian.log")"
 fi
 
-[ "$failures" -eq 0 ] || { echo "$failures failures" >&2; exit 1; }
-echo "$(basename "$package") is ready: $depends"
+end_checks "$(basename "$package") is ready: $depends"
