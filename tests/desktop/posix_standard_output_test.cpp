@@ -11,6 +11,7 @@
 #include "base/key_source.h"
 #include "base/presenter.h"
 #include "calculator/calculator.h"
+#include "captured_output.h"
 #include "fake_system.h"
 #include "frame/start_up.h"
 #include "scripted_keys.h"
@@ -48,16 +49,6 @@ ssize_t fake_write(int fd, const void* bytes, std::size_t count) {
   return static_cast<ssize_t>(n);
 }
 
-class CollectedOutput : public StandardOutput {
- public:
-  int write(std::string_view bytes) override {
-    collected.append(bytes);
-    return 0;
-  }
-  int flush() override { return 0; }
-  std::string collected;
-};
-
 // A scripted headless run of many entries, its transcript well past the output's buffer.
 void run_many_entries_through(StandardOutput& output) {
   std::string keys;
@@ -71,9 +62,9 @@ void run_many_entries_through(StandardOutput& output) {
 }
 
 TEST(PosixStandardOutputTest, AWholeRunsTranscriptComesOutWholeThroughPartialWrites) {
-  CollectedOutput reference;
+  CapturedOutput reference;
   run_many_entries_through(reference);
-  ASSERT_GT(reference.collected.size(), 64u * 1024);
+  ASSERT_GT(reference.bytes_written.size(), 64u * 1024);
   const struct {
     const char* name;
     std::size_t take;
@@ -92,8 +83,8 @@ TEST(PosixStandardOutputTest, AWholeRunsTranscriptComesOutWholeThroughPartialWri
       PosixStandardOutput output(fake_write);
       run_many_entries_through(output);
     }
-    EXPECT_TRUE(fake.taken == reference.collected)
-        << fake.taken.size() << " bytes taken of " << reference.collected.size();
+    EXPECT_TRUE(fake.taken == reference.bytes_written)
+        << fake.taken.size() << " bytes taken of " << reference.bytes_written.size();
     EXPECT_EQ(fake.other_descriptors, 0);
   }
 }

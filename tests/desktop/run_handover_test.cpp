@@ -13,9 +13,10 @@
 #include "base/standard_output.h"
 #include "calculator/calculator.h"
 #include "desktop/posix_system.h"
+#include "discarding_output.h"
 #include "frame/start_up.h"
-#include "silent_bell.h"
 #include "scripted_keys.h"
+#include "silent_bell.h"
 
 namespace {
 
@@ -82,12 +83,6 @@ class NotingKeys : public ScriptedKeys {
   std::array<Disposition, handled_signals.size()> during_run{};
 };
 
-class DiscardedOutput : public StandardOutput {
- public:
-  int write(std::string_view) override { return 0; }
-  int flush() override { return 0; }
-};
-
 TEST(RunHandoverTest, SignalDispositionsAreTakenOverForTheRunAndGivenBackAtItsEnd) {
   const struct {
     const char* ending;
@@ -104,7 +99,7 @@ TEST(RunHandoverTest, SignalDispositionsAreTakenOverForTheRunAndGivenBackAtItsEn
     const auto before = dispositions();
     OffscreenPresenter presenter;
     NotingKeys keys(c.keys);
-    DiscardedOutput output;
+    DiscardingOutput output;
     SilentBell bell;
     PosixSystem system;
     EXPECT_EQ(run_program({&presenter, &keys, &output, &bell, &system}, run_calculator), 0);

@@ -14,40 +14,32 @@
 #include <thread>
 #include <vector>
 
-namespace {
+#include "captured_output.h"
 
-class RecordedOutput : public StandardOutput {
- public:
-  int write(std::string_view bytes) override {
-    written.append(bytes);
-    return 0;
-  }
-  int flush() override { return 0; }
-  std::string written;
-};
+namespace {
 
 TEST(SdlBellTest, WithoutAudioTheBellCharacterGoesToATerminalOnly) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   for (const bool terminal : {true, false}) {
-    RecordedOutput output;
+    CapturedOutput output;
     {
       SdlBell bell(output, terminal);
       bell.ring();
       bell.ring();
     }
-    EXPECT_EQ(output.written, terminal ? "\a\a" : "") << "terminal " << terminal;
+    EXPECT_EQ(output.bytes_written, terminal ? "\a\a" : "") << "terminal " << terminal;
   }
 }
 
 TEST(SdlBellTest, WithAudioTheToneSoundsInsteadOfTheBellCharacter) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  RecordedOutput output;
+  CapturedOutput output;
   {
     SdlBell bell(output, true);
     bell.ring();
     bell.ring();
   }
-  EXPECT_EQ(output.written, "");
+  EXPECT_EQ(output.bytes_written, "");
 }
 
 // SDL's disk audio driver writes what the device plays to a file, in real time, silence where
@@ -111,7 +103,7 @@ class SdlBellSoundTest : public ::testing::Test {
 constexpr std::size_t tone_samples = 44100 / 10;  // 0.1 s at the rate the bell asks for
 
 TEST_F(SdlBellSoundTest, BellsRungTogetherAreHeardOneByOneEachAFullToneAfterAGap) {
-  RecordedOutput output;
+  CapturedOutput output;
   SdlBell bell(output, true);
   for (int i = 0; i < 3; ++i) bell.ring();
   ASSERT_TRUE(await_device_closed()) << "the device stays open after the last tone";
@@ -123,13 +115,13 @@ TEST_F(SdlBellSoundTest, BellsRungTogetherAreHeardOneByOneEachAFullToneAfterAGap
       EXPECT_GE(beeps[i].silence_before, 44100u / 50) << "a gap before beep " << i;
     }
   }
-  EXPECT_EQ(output.written, "");
+  EXPECT_EQ(output.bytes_written, "");
 }
 
 // The device closes after each tone; a bell after that opens it again, sounds in full and
 // closes it again, as often as the bell rings.
 TEST_F(SdlBellSoundTest, ABellAfterTheDeviceHasClosedSoundsAgainAndClosesAgain) {
-  RecordedOutput output;
+  CapturedOutput output;
   SdlBell bell(output, true);
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
@@ -140,11 +132,11 @@ TEST_F(SdlBellSoundTest, ABellAfterTheDeviceHasClosedSoundsAgainAndClosesAgain) 
     ASSERT_EQ(beeps.size(), 1u);
     EXPECT_EQ(beeps[0].length, tone_samples);
   }
-  EXPECT_EQ(output.written, "");
+  EXPECT_EQ(output.bytes_written, "");
 }
 
 TEST_F(SdlBellSoundTest, ALongBurstOfBellsKeepsAFewSecondsOfBeeps) {
-  RecordedOutput output;
+  CapturedOutput output;
   SdlBell bell(output, true);
   for (int i = 0; i < 1000; ++i) bell.ring();
   ASSERT_TRUE(await_device_closed()) << "the device stays open after the last tone";
@@ -169,7 +161,7 @@ TEST(SdlBellTest, LookingForAnAudioDeviceWritesNothingOnStandardError) {
   const int saved = dup(STDERR_FILENO);
   dup2(fileno(capture), STDERR_FILENO);
   {
-    RecordedOutput output;
+    CapturedOutput output;
     SdlBell bell(output, false);
     bell.ring();
   }
