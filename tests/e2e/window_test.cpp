@@ -90,10 +90,12 @@ class WindowTest : public ::testing::Test {
       std::this_thread::sleep_for(50ms);
     }
   }
-  // Looks until the main screen is in the window; false when it never comes.
-  bool await_main_screen(const std::string& window) {
+  // The program's window once it shows the main screen; "" when it never does.
+  std::string window_showing_main_screen() {
+    const std::string window = window_of_vez();
+    if (window.empty()) return "";
     const std::optional<Screenshot> shot = screenshot_showing(window, shows_main_screen);
-    return shot && shows_main_screen(*shot);
+    return shot && shows_main_screen(*shot) ? window : "";
   }
   // The look at the window once a report's closing wait shows, or none when it never does.
   std::optional<Screenshot> await_closing_wait(const std::string& window) {
@@ -192,9 +194,8 @@ TEST_F(WindowTest, AReportAtTheConsoleStandsOnThePageAndTheClosingWaitTakesAWind
   ChildProcess vez({VEZ_BINARY}, at_the_console);
   // Nothing reaches the terminal before the report: the main screen in the window tells that
   // the prompt waits.
-  const std::string window = window_of_vez();
-  ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(await_main_screen(window));
+  const std::string window = window_showing_main_screen();
+  ASSERT_FALSE(window.empty()) << "no window with the main screen";
   type(window, {"1", "E", "3", "9", "Return"});
   ASSERT_TRUE(vez.await_output("Hit any key to return to system", 10s)) << vez.finish(1s).output;
   EXPECT_NE(vez.output_so_far().find("\r\nOverflow in module VEZ      at address "),
@@ -242,9 +243,8 @@ ChildOptions launched_with_window(ChildOptions options) {
 
 TEST_F(WindowTest, WithTheWindowOptionTheWindowTakesTheKeysWhateverTheStandardHandlesAre) {
   ChildProcess vez({VEZ_BINARY, "--window"}, launched_with_window(vez_options_));
-  const std::string window = window_of_vez();
-  ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(await_main_screen(window)) << "the main screen";
+  const std::string window = window_showing_main_screen();
+  ASSERT_FALSE(window.empty()) << "no window with the main screen";
 
   type(window, {"1", "5", "3", "0", "0", "Return"});
   const auto result_shown = [](const Screenshot& s) {
@@ -266,9 +266,8 @@ TEST_F(WindowTest, WithTheWindowOptionTheWindowTakesTheKeysWhateverTheStandardHa
 
 TEST_F(WindowTest, WithTheWindowOptionAReportStandsOnThePageAndTheClosingWaitIsInTheWindow) {
   ChildProcess vez({VEZ_BINARY, "--window"}, launched_with_window(vez_options_));
-  const std::string window = window_of_vez();
-  ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(await_main_screen(window));
+  const std::string window = window_showing_main_screen();
+  ASSERT_FALSE(window.empty()) << "no window with the main screen";
   type(window, {"1", "E", "3", "9", "Return"});
   const std::optional<Screenshot> shown = await_closing_wait(window);
   ASSERT_TRUE(shown) << "no closing wait in the window";
