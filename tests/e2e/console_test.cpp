@@ -27,6 +27,18 @@ ChildOptions at_a_terminal_without_display(ChildOptions::Output output) {
 
 constexpr const char* no_display_line = "vez: no graphics display was found";
 
+// Keys typed before the closing wait begins are discarded: a test types once the terminal is
+// raw. False when it never becomes raw.
+bool await_raw_terminal(const ChildProcess& vez) {
+  for (int tries = 0; tries < 2000; ++tries) {
+    termios settings{};
+    if (tcgetattr(vez.terminal(), &settings) != 0) return false;
+    if ((settings.c_lflag & ECHO) == 0) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
 TEST(ConsoleTest, WithoutAWindowModeNineIsRefusedAndTheRunEndsWithItsReport) {
   ChildProcess vez({VEZ_BINARY}, at_a_terminal_without_display(ChildOptions::Output::pipe));
   const ChildEnd end = vez.finish(20s);
@@ -45,13 +57,9 @@ TEST(ConsoleTest, WithoutAWindowModeNineIsRefusedAndTheRunEndsWithItsReport) {
 TEST(ConsoleTest, OnATerminalTheClosingWaitTakesAKeyFromIt) {
   ChildProcess vez({VEZ_BINARY}, at_a_terminal_without_display(ChildOptions::Output::terminal));
   ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).output;
-  // Keys typed before the wait begins are discarded: type once the terminal is raw.
+  ASSERT_TRUE(await_raw_terminal(vez));
   termios settings{};
-  for (int tries = 0; tries < 1000; ++tries) {
-    ASSERT_EQ(tcgetattr(vez.terminal(), &settings), 0);
-    if ((settings.c_lflag & ECHO) == 0) break;
-    std::this_thread::sleep_for(10ms);
-  }
+  ASSERT_EQ(tcgetattr(vez.terminal(), &settings), 0);
   EXPECT_EQ(settings.c_lflag & (ECHO | ICANON), 0u);
   vez.send("x");
   const ChildEnd end = vez.finish(20s);
@@ -120,18 +128,6 @@ ChildOptions at_a_users_terminal(const MissingDisplay& display) {
 
 ChildOptions at_a_users_terminal() {
   return at_a_users_terminal(missing_displays().front());
-}
-
-// Keys typed before the closing wait begins are discarded: a test types once the terminal is
-// raw. False when it never becomes raw.
-bool await_raw_terminal(const ChildProcess& vez) {
-  for (int tries = 0; tries < 2000; ++tries) {
-    termios settings{};
-    if (tcgetattr(vez.terminal(), &settings) != 0) return false;
-    if ((settings.c_lflag & ECHO) == 0) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
 }
 
 // Waits until the process is stopped; false when it does not stop.
