@@ -1,5 +1,6 @@
 #include "desktop/posix_system.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <string_view>
@@ -32,10 +33,13 @@ bool write_out(int descriptor, std::string_view bytes) {
   return true;
 }
 
-// The full report to standard output; when that cannot take it, its line to standard error,
-// as the report channel does.
+// With the window as the console, standard output is left alone.
+volatile sig_atomic_t standard_output_left_alone = 0;
+
+// The full report to standard output; when that is left alone or cannot take it, its line to
+// standard error, as the report channel does.
 void write_full_report(std::string_view report) {
-  if (write_out(STDOUT_FILENO, report)) return;
+  if (!standard_output_left_alone && write_out(STDOUT_FILENO, report)) return;
   const std::string_view line = report.substr(line_end.size(), report.size() - 2 * line_end.size());
   if (write_out(STDERR_FILENO, line)) write_out(STDERR_FILENO, "\n");
 }
@@ -82,6 +86,7 @@ void PosixSystem::restore_break() {
 
 void PosixSystem::take_over_signals() {
   signal_note_fd();
+  standard_output_left_alone = window_is_console_;
   install(SIGTERM, on_terminate, saved_terminate_);
   install(SIGHUP, on_terminate, saved_hang_up_);
   install(SIGPIPE, SIG_IGN, saved_pipe_);

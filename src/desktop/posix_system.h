@@ -8,7 +8,7 @@
 class PosixSystem : public SystemServices {
  public:
   // In the window as the console (vez --window), both standard handles count as the console,
-  // whatever they are.
+  // whatever they are, and an arithmetic fault's report goes to standard error.
   explicit PosixSystem(bool window_is_console = false) : window_is_console_(window_is_console) {}
   bool is_console(int handle) override;
   // SIGINT becomes the break key.

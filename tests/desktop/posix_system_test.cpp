@@ -128,6 +128,17 @@ TEST(PosixSystemTest, AnArithmeticFaultEndsTheRunWithItsReport) {
   });
   EXPECT_EQ(full.exit_status, 0);
   EXPECT_EQ(full.output, "Illegal function call in module VEZ      at address 1000:0000\n");
+
+  // With the window as the console nothing goes to standard output, which here takes anything.
+  const ChildResult in_window = in_child([] {
+    dup2(STDOUT_FILENO, STDERR_FILENO);
+    dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+    PosixSystem system(true);
+    system.take_over_signals();
+    raise(SIGFPE);
+  });
+  EXPECT_EQ(in_window.exit_status, 0);
+  EXPECT_EQ(in_window.output, "Illegal function call in module VEZ      at address 1000:0000\n");
 }
 
 }  // namespace
