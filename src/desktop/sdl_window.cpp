@@ -24,8 +24,10 @@ bool SdlWindow::open() {
 
 bool SdlWindow::create() {
   const SDL_Rect place = first_window_.creation_rect();
+  // Hidden until the renderer is there: a renderer that needs another kind of window has SDL
+  // destroy this one and make a new one, which would flash a first window on the desktop.
   window_ = SDL_CreateWindow("vez", place.x, place.y, place.w, place.h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) return false;
   show_window_icon(window_);
   // Shown once per display refresh at most; a renderer without vsync will do where none has it.
@@ -36,6 +38,7 @@ bool SdlWindow::create() {
                             screen_width, screen_height);
   if (page_ == nullptr) return false;
   SDL_SetTextureScaleMode(page_, SDL_ScaleModeNearest);
+  SDL_ShowWindow(window_);
   SDL_StartTextInput();
   return true;
 }

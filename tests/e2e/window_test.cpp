@@ -71,8 +71,9 @@ class WindowTest : public ::testing::Test {
   std::string x_tool(const std::vector<std::string>& command) {
     return run_tool(command, x_environment_);
   }
+  // The window on the screen: a window the program made and dropped again is never the one.
   std::string window_of_vez() {
-    return first_line(x_tool({"xdotool", "search", "--sync", "--name", "^vez$"}));
+    return first_line(x_tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^vez$"}));
   }
   std::optional<Screenshot> screenshot(const std::string& window) {
     return read_xwd(x_tool({"xwd", "-silent", "-id", window}));
