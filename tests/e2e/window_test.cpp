@@ -427,6 +427,30 @@ TEST_F(FramedWindowTest, TheFirstWindowWithItsFrameLiesWithinTheScreenAt4By3) {
   EXPECT_EQ(end.exit_status, 0);
 }
 
+// The window manager lists the windows it manages on the root window: from the start of the run
+// to the main screen, only the program's one window is ever among them, never a first window that
+// is dropped and made anew.
+TEST_F(FramedWindowTest, TheWindowManagerIsGivenOneWindowOnly) {
+  ChildProcess managed_windows({"xprop", "-root", "-spy", "_NET_CLIENT_LIST"}, x_environment_);
+  ASSERT_TRUE(managed_windows.await_output("\n", 20s));
+  ChildProcess vez({VEZ_BINARY, "--window"}, launched_with_window(vez_options_));
+  const std::string window = window_showing_main_screen();
+  ASSERT_FALSE(window.empty());
+  std::ostringstream listed;
+  listed << "0x" << std::hex << std::stoul(window);
+  ASSERT_TRUE(managed_windows.await_output(listed.str(), 20s)) << managed_windows.output_so_far();
+  const std::string history = managed_windows.terminate(5s).output;
+  std::istringstream words(history);
+  for (std::string word; words >> word;) {
+    if (word.starts_with("0x")) {
+      EXPECT_EQ(word.substr(0, word.find(',')), listed.str()) << history;
+    }
+  }
+  const ChildEnd end = vez.terminate(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+}
+
 // A desktop set to twice the usual density tells X11 programs so in its X resources.
 class HighDensityWindowTest : public PlacedWindowTest {
  protected:
