@@ -97,13 +97,19 @@ std::string unused_x_display() {
   }
 }
 
-// A user's runtime folder without a Wayland compositor's socket in it.
+// A user's runtime folder without a Wayland compositor's socket in it, removed again when the
+// test program ends.
 std::string empty_runtime_folder() {
-  static const std::string folder = [] {
-    std::string pattern = ::testing::TempDir() + "vez-runtime-XXXXXX";
-    return std::string(mkdtemp(pattern.data()));
-  }();
-  return folder;
+  struct EmptyFolder {
+    std::string path;
+    EmptyFolder() {
+      std::string pattern = ::testing::TempDir() + "vez-runtime-XXXXXX";
+      path = mkdtemp(pattern.data());
+    }
+    ~EmptyFolder() { rmdir(path.c_str()); }
+  };
+  static const EmptyFolder folder;
+  return folder.path;
 }
 
 std::vector<MissingDisplay> missing_displays() {

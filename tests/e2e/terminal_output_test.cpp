@@ -1,7 +1,9 @@
 // The real binary with standard input redirected and standard output on a terminal: a report
 // ends the run at once, with no closing wait, whether more input could follow or not.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -49,11 +51,15 @@ TEST(TerminalOutputTest, InputFromAFileReportsAndEndsWithoutTakingTheKeyAfter) {
     SCOPED_TRACE(ending.name);
     ChildOptions options;
     options.input = ChildOptions::Input::file;
-    options.input_file = ::testing::TempDir() + "vez_terminal_output_input";
+    // Its own file for each test program: two builds may run their tests side by side.
+    options.input_file =
+        ::testing::TempDir() + "vez_terminal_output_input_" + std::to_string(getpid());
     std::ofstream(options.input_file, std::ios::binary) << ending.input << "x";
     options.output = ChildOptions::Output::terminal;
     ChildProcess vez({VEZ_BINARY}, options);
-    expect_report_without_closing_wait(vez.finish(20s), ending);
+    const ChildEnd end = vez.finish(20s);
+    std::remove(options.input_file.c_str());
+    expect_report_without_closing_wait(end, ending);
   }
 }
 
