@@ -9,6 +9,7 @@
 #include "desktop/sdl_window.h"
 #include "desktop/standard_handles.h"
 #include "desktop/stdin_key_source.h"
+#include "desktop/terminal_bell.h"
 #include "desktop/unused_output.h"
 #include "frame/start_up.h"
 
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
   if (!system.is_console(0)) {
     OffscreenPresenter presenter;
     StdinKeySource keyboard;
-    return run_program({&presenter, &keyboard, &output, &bell, &system, &standard_error},
+    TerminalBell terminal_bell;
+    Bell& headless_bell = system.is_console(1) ? static_cast<Bell&>(terminal_bell) : bell;
+    return run_program({&presenter, &keyboard, &output, &headless_bell, &system, &standard_error},
                        run_calculator);
   }
   SdlWindow window;

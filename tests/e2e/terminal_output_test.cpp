@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -64,3 +65,26 @@ TEST(TerminalOutputTest, InputFromAFileReportsAndEndsWithoutTakingTheKeyAfter) {
 }
 
 }  // namespace
+
+// The transcript's BEL rings the terminal; a tone of the program's own as well would make one
+// bell sound twice. SDL's disk driver would write any tone played to the named file.
+TEST(TerminalOutputTest, ABellRingsOnceThroughTheTerminal) {
+  const std::string id = std::to_string(getpid());
+  const std::string input_file = ::testing::TempDir() + "vez_terminal_bell_input_" + id;
+  const std::string tone_file = ::testing::TempDir() + "vez_terminal_bell_tone_" + id;
+  std::ofstream(input_file, std::ios::binary) << "\x07q\r \r";
+  std::remove(tone_file.c_str());
+  ChildOptions options;
+  options.input = ChildOptions::Input::file;
+  options.input_file = input_file;
+  options.output = ChildOptions::Output::terminal;
+  options.set_environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", tone_file}};
+  ChildProcess vez({VEZ_BINARY}, options);
+  const ChildEnd end = vez.finish(20s);
+  std::remove(input_file.c_str());
+  const bool tone_played = access(tone_file.c_str(), F_OK) == 0;
+  std::remove(tone_file.c_str());
+  EXPECT_TRUE(end.exited && end.exit_status == 0) << end.output << end.errors;
+  EXPECT_EQ(std::count(end.output.begin(), end.output.end(), '\a'), 1) << end.output;
+  EXPECT_FALSE(tone_played) << "the bell also played a tone";
+}
