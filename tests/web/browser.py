@@ -193,9 +193,13 @@ class Browser:
         if os.geteuid() == 0:
             command.append("--no-sandbox")
         command.append("about:blank")
+        # Chromium's own temporary folders go inside the profile, which close() removes.
+        temporary = os.path.join(self._profile, "tmp")
+        os.mkdir(temporary)
         self._process = subprocess.Popen(
             command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-            start_new_session=True, preexec_fn=_die_with_parent)
+            env=dict(os.environ, TMPDIR=temporary), start_new_session=True,
+            preexec_fn=_die_with_parent)
         found = queue.Queue()
 
         def read_errors():
