@@ -10,9 +10,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import Browser, Key, SiteServer  # noqa: E402
+from browser import Key, PageTestCase  # noqa: E402
 
-SITE = os.environ.get("VEZ_WEB_SITE", "")
 
 # Records every state the page's audio context takes, from its creation on, and offers a
 # promise that settles once a state comes after the first `after` states recorded.
@@ -44,13 +43,10 @@ AUDIO_PROBE = r"""
 """
 
 
-class AudioTest(unittest.TestCase):
+class AudioTest(PageTestCase):
 
     def setUp(self):
-        self.server = SiteServer(SITE)
-        self.addCleanup(self.server.close)
-        self.browser = Browser()
-        self.addCleanup(self.browser.close)
+        super().setUp()
         self.browser.call("Page.addScriptToEvaluateOnNewDocument", source=AUDIO_PROBE)
 
     def reach(self, state, after):

@@ -19,6 +19,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import unittest
 import urllib.request
 
 import websocket
@@ -419,6 +420,17 @@ class Browser:
         up = {k: v for k, v in down.items() if k not in ("text", "unmodifiedText")}
         up["type"] = "keyUp"
         self.call("Input.dispatchKeyEvent", **up)
+
+
+class PageTestCase(unittest.TestCase):
+    """A test of the page: the site named by VEZ_WEB_SITE served on 127.0.0.1 and a fresh
+    headless Chromium, both closed after the test however it ends."""
+
+    def setUp(self):
+        self.server = SiteServer(os.environ.get("VEZ_WEB_SITE", ""))
+        self.addCleanup(self.server.close)
+        self.browser = Browser()
+        self.addCleanup(self.browser.close)
 
 
 class Key:

@@ -14,9 +14,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import Browser, Key, SiteServer, keys_for  # noqa: E402
+from browser import Key, PageTestCase, keys_for  # noqa: E402
 
-SITE = os.environ.get("VEZ_WEB_SITE", "")
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
 
 
@@ -31,13 +30,7 @@ def keypad_cursor(name, extended_code, key, digit):
                {"Home": 36, "End": 35}[key])
 
 
-class KeypadTest(unittest.TestCase):
-
-    def setUp(self):
-        self.server = SiteServer(SITE)
-        self.addCleanup(self.server.close)
-        self.browser = Browser()
-        self.addCleanup(self.browser.close)
+class KeypadTest(PageTestCase):
 
     def test_keypad_keys_type_digits_or_move_as_the_browser_says(self):
         keys = ([keypad_digit(d) for d in "5300"] + [keypad_cursor("Home", 71, "Home", "7")] +

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import Browser, BrowserError, Key, SiteServer, keys_for  # noqa: E402
+from browser import BrowserError, Key, PageTestCase, keys_for  # noqa: E402
 
 SITE = os.environ.get("VEZ_WEB_SITE", "")
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
@@ -29,13 +29,7 @@ def native(keys):
     return native_pages.NativeRun(REFERENCE_PAGES, keys)
 
 
-class PageTest(unittest.TestCase):
-
-    def setUp(self):
-        self.server = SiteServer(SITE)
-        self.addCleanup(self.server.close)
-        self.browser = Browser()
-        self.addCleanup(self.browser.close)
+class PageTest(PageTestCase):
 
     def open_page(self):
         self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")

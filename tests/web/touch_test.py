@@ -14,19 +14,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import Browser, Key, SiteServer, keys_for  # noqa: E402
+from browser import Key, PageTestCase, keys_for  # noqa: E402
 
-SITE = os.environ.get("VEZ_WEB_SITE", "")
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
 
 
-class TouchKeyboardTest(unittest.TestCase):
-
-    def setUp(self):
-        self.server = SiteServer(SITE)
-        self.addCleanup(self.server.close)
-        self.browser = Browser()
-        self.addCleanup(self.browser.close)
+class TouchKeyboardTest(PageTestCase):
 
     def until_the_page_waits(self, action):
         seen = self.browser.state_changes()
