@@ -32,28 +32,32 @@ ChildOptions at_a_terminal() {
 }
 
 TEST(CommandLineTest, HelpGoesToStandardOutputWithStatus0) {
-  ChildProcess vez({VEZ_BINARY, "--help"}, at_a_terminal());
-  const ChildEnd end = vez.finish(20s);
-  EXPECT_FALSE(end.timed_out);
-  EXPECT_EQ(end.exit_status, 0);
-  EXPECT_EQ(end.terminal_after, end.terminal_before);
-  EXPECT_EQ(end.errors, "");
-  EXPECT_EQ(end.output.rfind("Usage: vez [OPTION]\n", 0), 0u) << end.output;
-  EXPECT_NE(end.output.find("--window"), std::string::npos);
-  EXPECT_EQ(end.output.find("TRANSMIT"), std::string::npos) << "no run";
+  for (const char* option : {"--help", "-h"}) {
+    ChildProcess vez({VEZ_BINARY, option}, at_a_terminal());
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out);
+    EXPECT_EQ(end.exit_status, 0) << option;
+    EXPECT_EQ(end.terminal_after, end.terminal_before);
+    EXPECT_EQ(end.errors, "") << option;
+    EXPECT_EQ(end.output.rfind("Usage: vez [OPTION]\n", 0), 0u) << option << ": " << end.output;
+    EXPECT_NE(end.output.find("--window"), std::string::npos);
+    EXPECT_EQ(end.output.find("TRANSMIT"), std::string::npos) << "no run";
+  }
 }
 
 TEST(CommandLineTest, VersionNamesTheProgramWithTheProjectsVersionAndItsLicence) {
   const std::string version = project_version();
   ASSERT_FALSE(version.empty());
-  ChildProcess vez({VEZ_BINARY, "--version"}, at_a_terminal());
-  const ChildEnd end = vez.finish(20s);
-  EXPECT_FALSE(end.timed_out);
-  EXPECT_EQ(end.exit_status, 0);
-  EXPECT_EQ(end.terminal_after, end.terminal_before);
-  EXPECT_EQ(end.errors, "");
-  EXPECT_EQ(end.output.substr(0, end.output.find('\n')), "vez " + version);
-  EXPECT_NE(end.output.find("MIT"), std::string::npos) << end.output;
+  for (const char* option : {"--version", "-V"}) {
+    ChildProcess vez({VEZ_BINARY, option}, at_a_terminal());
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out);
+    EXPECT_EQ(end.exit_status, 0) << option;
+    EXPECT_EQ(end.terminal_after, end.terminal_before);
+    EXPECT_EQ(end.errors, "") << option;
+    EXPECT_EQ(end.output.substr(0, end.output.find('\n')), "vez " + version) << option;
+    EXPECT_NE(end.output.find("MIT"), std::string::npos) << end.output;
+  }
 }
 
 TEST(CommandLineTest, AnAnswerThatCannotBeWrittenEndsWithStatus1) {
@@ -76,6 +80,9 @@ TEST(CommandLineTest, AnUnknownArgumentIsNamedOnOneLineOfStandardErrorWithStatus
       {{"--window", "-w"},
        "vez: unrecognized option '-w'; try 'vez --help' for more information\n"},
       {{"15300"}, "vez: extra operand '15300'; try 'vez --help' for more information\n"},
+      {{"-"}, "vez: extra operand '-'; try 'vez --help' for more information\n"},
+      // Shown raw, the argument would clear the terminal: it stands escaped, as bash takes it.
+      {{"\x1b[2J"}, "vez: extra operand ''$'\\033''[2J'; try 'vez --help' for more information\n"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> command{VEZ_BINARY};
