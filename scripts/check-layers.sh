@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Keeps the layers of src/ pointing down: every #include "folder/..." of a file in a folder of
 # src/ must name the folder itself or one it may use, and the folders' include graph must have
-# no cycle. Exits non-zero and names each offending include otherwise.
+# no cycle. A folder is a file's whole directory, so the desktop's subsystems (desktop/window,
+# desktop/input ...) are layers of their own. Exits non-zero and names each offending include
+# otherwise.
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 
 # What each folder may include besides itself, from the bottom up. The core: base, then numbers
 # and display side by side, entry, the calculator, the run frame. The key table sits on base;
-# the front ends sit on everything.
+# the front ends sit on everything below them and never on each other. Inside the desktop, the
+# process and its terminal come first, input and sound stand on them, the window on input, and
+# the program's entry at the top of desktop/ puts the subsystems together.
+core="base numbers display entry calculator frame keys"
 declare -A may_use=(
   [base]=""
   [numbers]="base"
@@ -16,8 +21,13 @@ declare -A may_use=(
   [calculator]="base numbers display entry"
   [frame]="base numbers display entry"
   [keys]="base"
-  [desktop]="base numbers display entry calculator frame keys"
-  [web]="base numbers display entry calculator frame keys"
+  [desktop/process]="$core"
+  [desktop/input]="$core desktop/process"
+  [desktop/sound]="$core desktop/process"
+  [desktop/window/x11]="$core"
+  [desktop/window]="$core desktop/input desktop/process desktop/window/x11"
+  [desktop]="$core desktop/window desktop/input desktop/process desktop/sound"
+  [web]="$core"
 )
 
 status=0
@@ -25,8 +35,12 @@ edges=""
 while IFS= read -r file; do
   relative="${file#"$src"/}"
   case "$relative" in
-    */*) folder="${relative%%/*}" ;;
-    *) continue ;;  # the process entry, src/main.cpp, puts the pieces together
+    */*) folder="${relative%/*}" ;;
+    *)
+      echo "check-layers: src/$relative stands in no folder" >&2
+      status=1
+      continue
+      ;;
   esac
   if [[ ! -v may_use[$folder] ]]; then
     echo "check-layers: src/$folder has no place among the layers ($relative)" >&2
@@ -34,8 +48,9 @@ while IFS= read -r file; do
     continue
   fi
   while IFS=: read -r line target; do
-    used="${target%%/*}"
-    [[ "$target" == */* && -d "$src/$used" ]] || continue
+    [[ "$target" == */* ]] || continue
+    used="${target%/*}"
+    [[ -d "$src/$used" ]] || continue
     [[ "$used" == "$folder" ]] && continue
     edges+="$folder $used"$'\n'
     if [[ " ${may_use[$folder]} " != *" $used "* ]]; then

@@ -1,4 +1,4 @@
-#include "desktop/bell_tone.h"
+#include "desktop/sound/bell_tone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "desktop/sdl_key_translation.h"
+#include "desktop/input/sdl_key_translation.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // Standard output over write(2) calls that take less than they are given: whatever a call takes,
 // the bytes come out whole and in order; a failing call ends the flush with its errno.
-#include "desktop/posix_standard_output.h"
+#include "desktop/process/posix_standard_output.h"
 
 #include <gtest/gtest.h>
 

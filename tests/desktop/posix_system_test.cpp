@@ -1,4 +1,4 @@
-#include "desktop/posix_system.h"
+#include "desktop/process/posix_system.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/signal_notes.h"
+#include "desktop/process/signal_notes.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "base/presenter.h"
 #include "base/standard_output.h"
 #include "calculator/calculator.h"
-#include "desktop/posix_system.h"
+#include "desktop/process/posix_system.h"
 #include "discarding_output.h"
 #include "frame/start_up.h"
 #include "scripted_keys.h"

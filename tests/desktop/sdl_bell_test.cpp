@@ -1,4 +1,4 @@
-#include "desktop/sdl_bell.h"
+#include "desktop/sound/sdl_bell.h"
 
 #include <gtest/gtest.h>
 

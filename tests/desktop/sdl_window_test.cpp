@@ -1,4 +1,4 @@
-#include "desktop/sdl_window.h"
+#include "desktop/window/sdl_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "desktop/stdin_key_source.h"
+#include "desktop/input/stdin_key_source.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,8 +10,8 @@
 
 #include "base/error_code.h"
 #include "base/run_state.h"
-#include "desktop/posix_system.h"
-#include "desktop/signal_notes.h"
+#include "desktop/process/posix_system.h"
+#include "desktop/process/signal_notes.h"
 #include "entry/key_read.h"
 #include "run_test.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/window_geometry.h"
+#include "desktop/window/window_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // While the window closes, the X error that SDL's wake-up can bring, an event sent to a window
 // that is gone, is dropped; every other X error still reaches the handler that was in place.
-#include "desktop/x_window_closing.h"
+#include "desktop/window/x11/x_window_closing.h"
 
 #include <gtest/gtest.h>
 

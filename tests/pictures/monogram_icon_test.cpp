@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/window_icon.h"
+#include "desktop/window/window_icon.h"
 #include "icons/main_screen_page.h"
 
 namespace {

@@ -1,0 +1,54 @@
+#pragma once
+// The window that shows the visual page through the palette: it stands in for the monitor of
+// the EGA card.
+#include <SDL2/SDL.h>
+
+#include <optional>
+
+#include "base/display_state.h"
+#include "desktop/window/first_window.h"
+#include "desktop/window/window_geometry.h"
+#include "desktop/window/x11/x_window_closing.h"
+
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Opens the window on the first call; false when none can be had (SDL_GetError says why).
+  bool open();
+  bool is_open() const { return window_ != nullptr; }
+  // The visual page through the palette, pixel for pixel, then shown. Only the rows drawn
+  // since the last present are taken anew, unless the page or the palette is another.
+  void show(const DisplayState& state);
+  // The last frame again, after the window was uncovered or resized: only the last step, to
+  // the window's size, is done again, and the scaled page when it needs another size.
+  void show_again();
+  void toggle_full_screen();
+  void close();
+
+ private:
+  bool create();
+  bool upload_rows(const Page& page, const Palette& palette, RowSpan rows);
+  // Makes the scaled page fit the picture; true when it was made anew, and so holds nothing.
+  bool fit_scaled_target(Placement picture);
+  // The rows of the page that changed into the scaled page, then the scaled page into the
+  // window.
+  void render(RowSpan changed);
+
+  FirstWindow first_window_;
+  // From before SDL's video starts until it has ended, so that SDL saves this handler and puts
+  // it back when its video ends, which is when the error it drops comes to light.
+  std::optional<QuietWindowClosing> quiet_closing_;
+  bool tried_ = false;
+  bool has_frame_ = false;
+  int shown_page_ = 0;
+  Palette shown_palette_{};
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* page_ = nullptr;    // 640 x 350, one texel per pixel
+  SDL_Texture* scaled_ = nullptr;  // the page at whole factors, or none
+  Size scaled_size_{0, 0};
+};

@@ -1,0 +1,30 @@
+#include "desktop/window/window_geometry.h"
+
+#include <algorithm>
+
+#include "base/display_state.h"
+
+namespace {
+
+Size largest_four_by_three(Size room) {
+  const int width = std::min(room.width, room.height * 4 / 3) / 4 * 4;
+  return {width, width * 3 / 4};
+}
+
+int whole_factor(int wanted, int page_extent, int limit) {
+  const int factor = (wanted + page_extent - 1) / page_extent;
+  return std::clamp(factor, 1, std::max(1, limit / page_extent));
+}
+
+}  // namespace
+
+Placement picture_placement(Size output) {
+  const Size picture = largest_four_by_three(output);
+  return {(output.width - picture.width) / 2, (output.height - picture.height) / 2, picture.width,
+          picture.height};
+}
+
+Size crisp_scaled_size(Placement picture, Size texture_limit) {
+  return {screen_width * whole_factor(picture.width, screen_width, texture_limit.width),
+          screen_height * whole_factor(picture.height, screen_height, texture_limit.height)};
+}
