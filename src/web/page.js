@@ -8,6 +8,7 @@ var vezPage = (function () {
   const screen = document.getElementById('screen');
   const typing = document.getElementById('typing');
   const fullScreenButton = document.getElementById('full-screen');
+  const notice = document.getElementById('notice');
   const pageContext = page.getContext('2d');
   const screenContext = screen.getContext('2d');
   const scaled = document.createElement('canvas');
@@ -25,6 +26,40 @@ var vezPage = (function () {
   function setState(state) {
     root.dataset.vez = state;
   }
+
+  // When the page cannot run, or the program has stopped, one short sentence says so in place
+  // of the screen. A stopped page starts again, from the start, on a key or a tap.
+  const cannotRun = {
+    noWebAssembly: 'vez cannot run in this browser: it has no WebAssembly.',
+    notLoaded: 'vez could not load its program; check the connection, then press a key or tap ' +
+      'to try again.',
+    stopped: 'vez stopped on an internal fault; press a key or tap to start it again.',
+  };
+  function stopPage(sentence, state) {
+    if (root.dataset.vez === 'stopped' || root.dataset.vez === 'unsupported') return;
+    notice.textContent = sentence;
+    notice.hidden = false;
+    setState(state);
+  }
+  function stopRun() {
+    stopPage(root.dataset.vez === 'loading' ? cannotRun.notLoaded : cannotRun.stopped, 'stopped');
+  }
+  function startAgain() {
+    location.reload();
+  }
+  if (typeof WebAssembly !== 'object') {
+    stopPage(cannotRun.noWebAssembly, 'unsupported');
+    throw new Error(cannotRun.noWebAssembly);
+  }
+  // The program's runtime ends it this way on any fault it meets (memory exhausted, a module
+  // that would not load); a trap in the program's code arrives as an error of its own.
+  Module.onAbort = stopRun;
+  const isFault = (error) => error instanceof WebAssembly.RuntimeError ||
+    (root.dataset.vez === 'loading' && error !== undefined);
+  window.addEventListener('error', (event) => { if (isFault(event.error)) stopRun(); });
+  window.addEventListener('unhandledrejection', (event) => {
+    if (isFault(event.reason)) stopRun();
+  });
 
   // The largest 4:3 picture the window holds, centred between black bars. The page goes to it
   // in two steps: whole factors without blending, so that pixels stay crisp, then one smooth
@@ -196,7 +231,11 @@ var vezPage = (function () {
       startNewRun();
       return;
     }
-    if (state === 'loading') return;
+    if (state === 'stopped') {
+      if (!event.repeat) startAgain();
+      return;
+    }
+    if (state === 'loading' || state === 'unsupported') return;
     const character = characterOf(event.key);
     if (_vez_key_down(keyNumberOf(event), character, flagsOf(event))) {
       if (!event.repeat) toggleFullScreen();
@@ -225,7 +264,11 @@ var vezPage = (function () {
       startNewRun();
       return;
     }
-    if (state === 'loading') return;
+    if (state === 'stopped') {
+      startAgain();
+      return;
+    }
+    if (state === 'loading' || state === 'unsupported') return;
     const press = (code) => {
       _vez_key_down(keyNumbers.get(code), 0, 0);
       _vez_key_up(keyNumbers.get(code), 0, 0);
@@ -236,7 +279,9 @@ var vezPage = (function () {
       press('Enter');
     } else {
       const typed = typeof event.data === 'string' ? event.data : text.replace(held, '');
-      for (const character of Array.from(typed)) _vez_text(character.codePointAt(0));
+      // Once the type-ahead is full the rest of the text is dropped as well: the program reads
+      // no key before this handler is done.
+      for (const character of typed) if (!_vez_text(character.codePointAt(0))) break;
     }
   }
 
@@ -248,6 +293,7 @@ var vezPage = (function () {
     if (fullScreenButton.contains(event.target)) return;
     startSound(event);
     if (root.dataset.vez === 'ended') startNewRun();
+    if (root.dataset.vez === 'stopped') startAgain();
   }
 
   // After the press that would take the focus away from the text input: the click.

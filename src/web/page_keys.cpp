@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "base/bell.h"
 #include "web/dom_keys.h"
 
 namespace {
@@ -27,13 +28,15 @@ EMSCRIPTEN_KEEPALIVE void vez_key_up(int key, int symbol, int flags) {
   if (page_keys != nullptr) page_keys->key_up(dom_key_description(key, symbol, flags));
 }
 
-EMSCRIPTEN_KEEPALIVE void vez_text(int code_point) {
-  if (page_keys != nullptr && code_point > 0)
-    page_keys->text_input(static_cast<char32_t>(code_point));
+// 0 when the character was dropped, the type-ahead being full: the rest of the same text would
+// be dropped too, since the program cannot read a key before the script has handed them all.
+EMSCRIPTEN_KEEPALIVE int vez_text(int code_point) {
+  if (page_keys == nullptr || code_point <= 0) return 1;
+  return page_keys->text_input(static_cast<char32_t>(code_point)) ? 1 : 0;
 }
 }
 
-PageKeys::PageKeys() {
+PageKeys::PageKeys(Bell& bell) : bell_(bell) {
   for (const DomKeyCode& code : dom_key_codes())
     name_key(std::string(code.code).c_str(), static_cast<int>(code.key));
   page_keys = this;
@@ -44,12 +47,13 @@ PageKeys::~PageKeys() {
 }
 
 KeySource::Take PageKeys::take(bool wait, KeyEvent& event) {
-  while (type_ahead_.empty()) {
+  std::optional<KeyEvent> next = type_ahead_.pop();
+  while (!next) {
     if (!wait) return Take::none;
     wait_for_key();
+    next = type_ahead_.pop();
   }
-  event = type_ahead_.front();
-  type_ahead_.pop_front();
+  event = *next;
   return Take::event;
 }
 
@@ -68,12 +72,15 @@ void PageKeys::key_up(const KeyDescription& release) {
   queue(translator_.key_up(release));
 }
 
-void PageKeys::text_input(char32_t character) {
-  queue(translator_.text_input(utf8_of(character)));
+bool PageKeys::text_input(char32_t character) {
+  return queue(translator_.text_input(utf8_of(character)));
 }
 
-void PageKeys::queue(const std::vector<KeyEvent>& events) {
-  if (events.empty()) return;
-  for (const KeyEvent key : events) type_ahead_.push_back(key);
+bool PageKeys::queue(const std::vector<KeyEvent>& events) {
+  if (events.empty()) return true;
+  bool all_taken = true;
+  for (const KeyEvent key : events) all_taken = type_ahead_.push(key) && all_taken;
+  if (!all_taken) bell_.ring();
   wake_key_wait();
+  return all_taken;
 }

@@ -1,15 +1,17 @@
 #pragma once
 // The page's keyboard: the browser's key events, handed over by the page's script, become key
-// events in a first-in first-out type-ahead queue. A wait for a key suspends the program on a
-// promise that the next key press resolves, so a waiting page uses no processor time.
-#include <deque>
-
+// events in the keyboard's type-ahead queue, which holds 15; a press that finds it full is
+// dropped and the bell sounds, as a PC keyboard beeps. A wait for a key suspends the program on
+// a promise that the next key press resolves, so a waiting page uses no processor time.
 #include "base/key_source.h"
 #include "keys/key_translation.h"
+#include "keys/type_ahead.h"
+
+class Bell;
 
 class PageKeys : public KeySource {
  public:
-  PageKeys();
+  explicit PageKeys(Bell& bell);
   ~PageKeys() override;
   PageKeys(const PageKeys&) = delete;
   PageKeys& operator=(const PageKeys&) = delete;
@@ -20,11 +22,14 @@ class PageKeys : public KeySource {
   // From the page's script: whether the press switched full screen (then it is no key).
   bool key_down(const KeyDescription& press);
   void key_up(const KeyDescription& release);
-  void text_input(char32_t character);
+  // False when the character found the type-ahead full and was dropped.
+  bool text_input(char32_t character);
 
  private:
-  void queue(const std::vector<KeyEvent>& events);
+  // False when an event found the queue full; the bell has sounded for it.
+  bool queue(const std::vector<KeyEvent>& events);
 
+  Bell& bell_;
   KeyTranslator translator_;
-  std::deque<KeyEvent> type_ahead_;
+  TypeAhead type_ahead_;
 };

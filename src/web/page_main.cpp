@@ -32,8 +32,8 @@ EM_ASYNC_JS(void, wait_for_new_run, (), { await vezPage.nextRun(); });
 
 int main() {
   PagePresenter presenter;
-  PageKeys keyboard;
   WebAudioBell bell;
+  PageKeys keyboard(bell);
   PageSystem system;
   for (;;) {
     begin_run();

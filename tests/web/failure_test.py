@@ -1,0 +1,155 @@
+"""A page that cannot run says so in one sentence, and no input ends the page: the type-ahead
+holds 15 keys, a paste or a burst of keys beyond them is dropped with the bell, and a fault of
+the program is told on the page, where a key starts it again.
+
+VEZ_WEB_SITE names the site folder and VEZ_REFERENCE_PAGES the native reference_pages tool.
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import native_pages  # noqa: E402
+import pictures  # noqa: E402
+from browser import Key, PageTestCase, SiteServer, keys_for  # noqa: E402
+
+REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
+TYPE_AHEAD = 15
+
+NOTICE = ("(() => { const shown = Array.from(document.querySelectorAll('.notice'))"
+          ".filter((e) => e.getClientRects().length > 0);"
+          " return shown.map((e) => e.textContent.trim()); })()")
+
+
+class PageFailureTest(PageTestCase):
+
+    def assert_page(self, keys, what):
+        """The page equals the native page after the keys (the native run waits after them)."""
+        expected = native_pages.NativeRun(REFERENCE_PAGES, keys).pages[-1]
+        difference = pictures.differences(expected, self.browser.read_canvas("page"))
+        self.assertIsNone(difference, f"the page {what}: {difference}")
+
+    def assert_sentence_shown(self, pattern, what):
+        sentences = self.browser.evaluate(NOTICE)
+        self.assertEqual(len(sentences), 1, f"{what}: the page shows {sentences}")
+        self.assertRegex(sentences[0], pattern, what)
+        # White text on the black page: never a black page.
+        shot = pictures.read_png(self.browser.screenshot())
+        width, height = shot[:2]
+        bright = sum(1 for y in range(0, height, 2) for x in range(0, width, 2)
+                     if min(pictures.pixel(shot, x, y)) > 200)
+        self.assertGreater(bright, 50, f"{what}: the sentence is not to be seen")
+
+    def wait_state(self, states):
+        return self.browser.reach(states, 0)[0]
+
+    def still_takes_keys(self):
+        """Esc empties the entry; 15300 and Enter give the result screen."""
+        keys = [Key.ESCAPE] + keys_for("15300\r")
+        for key in keys:
+            self.assertEqual(self.browser.type_key(key), "waiting")
+        self.assert_page(keys, "after Esc, 15300 and Enter")
+
+    def test_a_page_that_cannot_run_says_why_in_one_sentence(self):
+        with self.subTest("scripting off"):
+            self.browser.call("Emulation.setScriptExecutionDisabled", value=True)
+            self.browser.navigate(self.server.url + "index.html")
+            self.assert_sentence_shown(r"^vez needs JavaScript, which is turned off", "no script")
+            self.browser.call("Emulation.setScriptExecutionDisabled", value=False)
+
+        with self.subTest("no WebAssembly"):
+            script = self.browser.call("Page.addScriptToEvaluateOnNewDocument",
+                                       source="delete window.WebAssembly;")
+            self.browser.navigate(self.server.url + "index.html")
+            self.assertEqual(self.wait_state(["unsupported", "waiting"]), "unsupported")
+            self.assert_sentence_shown(r"^vez cannot run in this browser: it has no WebAssembly",
+                                       "no WebAssembly")
+            self.browser.call("Page.removeScriptToEvaluateOnNewDocument",
+                              identifier=script["identifier"])
+
+        with self.subTest("the program's file does not load"):
+            folder = tempfile.mkdtemp(prefix="vez-site-")
+            self.addCleanup(shutil.rmtree, folder)
+            site = os.environ["VEZ_WEB_SITE"]
+            for name in os.listdir(site):
+                if name != "vez.wasm" and os.path.isfile(os.path.join(site, name)):
+                    shutil.copy(os.path.join(site, name), folder)
+            with SiteServer(folder) as broken:
+                self.browser.navigate(broken.url + "index.html")
+                self.assertEqual(self.wait_state(["stopped", "waiting"]), "stopped")
+                self.assert_sentence_shown(r"^vez could not load its program; check the "
+                                           r"connection, then press a key", "no vez.wasm")
+                # Once the file is there, a key tries again and the program runs.
+                shutil.copy(os.path.join(site, "vez.wasm"), folder)
+                self.browser.press(Key.typed("x"))
+                self.browser.wait_event("Page.loadEventFired")
+                self.assertEqual(self.wait_state(["waiting", "stopped"]), "waiting")
+                self.assertEqual(self.browser.evaluate(NOTICE), [])
+
+    def test_a_paste_of_8_million_characters_keeps_the_first_15_and_rings_once(self):
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+        # A key first, which lets the page sound its bell.
+        self.assertEqual(self.browser.type_key(Key.typed("1")), "waiting")
+        self.assertEqual(self.browser.after(
+            lambda: self.browser.call("Input.insertText", text="2" * 8_000_000), ["waiting"]),
+            "waiting")
+        self.assertEqual(self.browser.evaluate(NOTICE), [])
+        self.assert_page(keys_for("1" + "2" * TYPE_AHEAD), "after the paste")
+        self.assertEqual(self.browser.bells(), [{"type": "square", "frequency": 800}])
+        self.still_takes_keys()
+
+    def test_a_burst_of_key_presses_keeps_the_first_15_and_rings_for_the_others(self):
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+        self.assertEqual(self.browser.type_key(Key.typed("1")), "waiting")
+        # 200 presses in one go: the program reads none of them before the last has come.
+        burst = "".join(str(i % 10) for i in range(200))
+        self.assertEqual(self.browser.after(lambda: self.browser.evaluate(f"""
+            for (const c of {burst!r}) {{
+              const press = {{ key: c, code: 'Digit' + c, bubbles: true, cancelable: true }};
+              document.dispatchEvent(new KeyboardEvent('keydown', press));
+              document.dispatchEvent(new KeyboardEvent('keyup', press));
+            }}"""), ["waiting"]), "waiting")
+        self.assert_page(keys_for("1" + burst[:TYPE_AHEAD]), "after the burst")
+        # One ring for each press dropped, as far as the bell's two seconds of beeps reach.
+        bells = self.browser.bells()
+        self.assertGreater(len(bells), 1)
+        self.assertLessEqual(len(bells), len(burst) - TYPE_AHEAD)
+        self.still_takes_keys()
+
+    def test_a_fault_of_the_program_is_told_and_a_key_starts_it_again(self):
+        faults = {
+            # How the runtime ends the program on any fault it meets, running out of memory
+            # among them.
+            "the runtime's abort": ("setTimeout(() => abort('OOM'), 0); 0", None),
+            # A trap in the program's code while it takes a key.
+            "a trap": ("_vez_text = () => { throw new WebAssembly.RuntimeError('unreachable'); }"
+                       "; 0", Key.typed("7")),
+        }
+        for name, (fault, key) in faults.items():
+            for again in ("a key", "a tap"):
+                with self.subTest(fault=name, again=again):
+                    self.assertEqual(self.browser.open(self.server.url + "index.html"),
+                                     "waiting")
+                    self.browser.evaluate(fault)
+                    if key is not None:
+                        self.browser.press(key)
+                    self.assertEqual(self.wait_state(["stopped"]), "stopped")
+                    self.assert_sentence_shown(
+                        r"^vez stopped on an internal fault; press a key or tap to start it "
+                        r"again\.$", name)
+                    if again == "a key":
+                        self.browser.press(Key.typed("x"))
+                    else:
+                        self.browser.tap(512, 384)
+                    self.browser.wait_event("Page.loadEventFired")
+                    self.assertEqual(self.wait_state(["waiting", "stopped"]), "waiting")
+                    self.assert_page([], "of the new run")
+                    self.assertEqual(self.browser.evaluate(NOTICE), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
