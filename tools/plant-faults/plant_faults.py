@@ -1,0 +1,549 @@
+#!/usr/bin/env python3
+"""Plants faults in the program one at a time and sees whether the tests notice.
+
+Picks a seeded random sample of places in the folders of src/ that the native build compiles,
+changes one place at a time (a relational or logical operator, a constant off by one, a call or
+assignment removed, a condition inverted, two neighbouring table entries swapped, a truth value
+or a sign turned round), rebuilds incrementally and runs the test suite. Each worker has its own
+copy of the tree and its own build folder, so several mutants build and run side by side.
+
+The results go to the output folder (never into the tree): results.jsonl, one line per mutant
+as it finishes (a second run over the same folder skips the mutants already there),
+summary.txt per folder, and survivors/<folder>/<id>.diff for every fault no test caught.
+
+A mutant that does not compile is replaced by the next place of the same folder. A mutant whose
+object code comes out identical to the unchanged build's is counted as "same code": it cannot
+change anything, and no test is run for it.
+
+Example: tools/plant-faults/plant_faults.py --folders entry,numbers --sample 30 --seed 4
+"""
+
+import argparse
+import concurrent.futures
+import difflib
+import hashlib
+import json
+import os
+import random
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import threading
+import time
+from dataclasses import dataclass, asdict
+from pathlib import Path
+
+MAX_PARALLEL_JOBS = 6  # the machine is shared
+
+# ---------------------------------------------------------------- finding the places
+
+
+def mask_source(text):
+    """The text with comments, preprocessor lines and the insides of literals blanked.
+
+    Lengths and line breaks stay as they were, so a match in the mask is a place in the text.
+    String and character literals keep their quotes, their insides become underscores.
+    """
+    out = list(text)
+    i, n = 0, len(text)
+    line_start = True
+    while i < n:
+        c = text[i]
+        if line_start and c == "#" or (line_start and c in " \t" and text[i:].lstrip(" \t").startswith("#")):
+            j = i
+            while j < n:
+                if text[j] == "\n" and text[j - 1] != "\\":
+                    break
+                j += 1
+            for k in range(i, j):
+                if out[k] != "\n":
+                    out[k] = " "
+            i = j
+            continue
+        line_start = c == "\n"
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            for k in range(i, j):
+                out[k] = " "
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            for k in range(i, j):
+                if out[k] != "\n":
+                    out[k] = " "
+            i = j
+        elif c == 'R' and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            m = re.match(r'R"([^(]*)\(', text[i:])
+            end = text.find(")" + m.group(1) + '"', i) if m else -1
+            j = n if end < 0 else end + len(m.group(1)) + 2
+            for k in range(i + 1, j - 1):
+                if out[k] != "\n":
+                    out[k] = "_"
+            i = j
+        elif c in "\"'":
+            if c == "'" and i > 0 and text[i - 1].isalnum():  # a digit separator, 1'000
+                i += 1
+                continue
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            for k in range(i + 1, min(j, n)):
+                out[k] = "_"
+            i = j + 1
+        else:
+            i += 1
+    return "".join(out)
+
+
+@dataclass
+class Mutant:
+    id: str
+    file: str      # relative to the tree
+    folder: str
+    line: int
+    kind: str
+    start: int     # span of the text replaced
+    end: int
+    replacement: str
+    original: str
+
+    def apply(self, text):
+        return text[: self.start] + self.replacement + text[self.end:]
+
+
+RELATIONAL = {"<": "<=", "<=": "<", ">": ">=", ">=": ">", "==": "!=", "!=": "=="}
+LITERAL = r"(?:0[xX][0-9A-Fa-f]+|\d+)[uUlLzZ]*(?![\w.'])|'_*'|\"_*\""
+STATEMENT_START = re.compile(
+    r"^[ \t]*(?!return\b|break\b|continue\b|case\b|default\b|goto\b|else\b|delete\b|throw\b)"
+    r"(?:\+\+|--)?[A-Za-z_][\w]*(?:(?:\.|->|::)[A-Za-z_]\w*|\[[^\]\n]*\])*"
+    r"[ \t]*(?:\(|=(?!=)|\+=|-=|\*=|/=|%=|\|=|&=|\^=|<<=|>>=|\+\+|--)", re.M)
+ROW = re.compile(r"^[ \t]*\{[^{}\n]*(?:\{[^{}\n]*\}[^{}\n]*)*\},[ \t]*$")
+
+
+def matching_paren(mask, open_at):
+    depth = 0
+    for j in range(open_at, len(mask)):
+        if mask[j] == "(":
+            depth += 1
+        elif mask[j] == ")":
+            depth -= 1
+            if depth == 0:
+                return j
+    return -1
+
+
+def statement_end(mask, start):
+    """The end of a statement that begins at start, or -1 unless it ends with ';' at depth 0."""
+    depth = 0
+    for j in range(start, len(mask)):
+        c = mask[j]
+        if c in "([":
+            depth += 1
+        elif c in ")]":
+            depth -= 1
+        elif c in "{}" and depth == 0:
+            return -1
+        elif c == ";" and depth == 0:
+            return j + 1
+    return -1
+
+
+def row_fields(mask, line_start):
+    """The span of a table row's fields after the first, for a line that is one row: {a, b, c},"""
+    line_end = mask.find("\n", line_start)
+    line = mask[line_start: len(mask) if line_end < 0 else line_end]
+    if not ROW.match(line):
+        return None
+    opening = line_start + line.index("{")
+    closing = line_start + line.rindex("}")
+    depth = 0
+    for j in range(opening + 1, closing):
+        if mask[j] in "({[":
+            depth += 1
+        elif mask[j] in ")}]":
+            depth -= 1
+        elif mask[j] == "," and depth == 0:
+            start = j + 1
+            while mask[start] in " \t":
+                start += 1
+            return (start, closing) if start < closing else None
+    return None
+
+
+def find_mutants(tree, rel, folder):
+    text = (tree / rel).read_text()
+    mask = mask_source(text)
+    line_starts = [0] + [m.end() for m in re.finditer("\n", text)]
+
+    def line_of(pos):
+        lo, hi = 0, len(line_starts) - 1
+        while lo < hi:
+            mid = (lo + hi + 1) // 2
+            if line_starts[mid] <= pos:
+                lo = mid
+            else:
+                hi = mid - 1
+        return lo + 1
+
+    found = []
+
+    def add(kind, start, end, replacement, variant=""):
+        original = text[start:end]
+        if replacement == original:
+            return
+        line = line_of(start)
+        col = start - line_starts[line - 1] + 1
+        found.append(Mutant(f"{rel}:{line}:{col}:{kind}{variant}", rel, folder, line, kind,
+                            start, end, replacement, original))
+
+    for m in re.finditer(r"(?<=\s)(<=|>=|==|!=|<|>)(?=\s)", mask):
+        add("relational", m.start(), m.end(), RELATIONAL[m.group(1)])
+    for m in re.finditer(r"(?<=\s)(&&|\|\|)(?=\s)", mask):
+        add("logical", m.start(), m.end(), "||" if m.group(1) == "&&" else "&&")
+    for m in re.finditer(r"(?<=\s)([+-])(?=\s)", mask):
+        add("arithmetic", m.start(), m.end(), "-" if m.group(1) == "+" else "+")
+    for m in re.finditer(r"\b(true|false)\b", mask):
+        add("boolean", m.start(), m.end(), "false" if m.group(1) == "true" else "true")
+    for m in re.finditer(r"(?<![\w.'])(0[xX][0-9A-Fa-f]+|\d+)([uUlLzZ]*)(?![\w.'])", mask):
+        digits, suffix = m.group(1), m.group(2)
+        value = int(digits, 16) if digits[:2] in ("0x", "0X") else int(digits)
+        for step, variant in ((1, "+1"), (-1, "-1")):
+            if value + step < 0:
+                continue
+            if digits[:2] in ("0x", "0X"):
+                new = digits[:2] + format(value + step, "0%dX" % (len(digits) - 2))
+            else:
+                new = str(value + step)
+            add("constant", m.start(), m.end(), new + suffix, variant)
+    for m in re.finditer(r"\b(if|while)[ \t]*\(", mask):
+        open_at = m.end() - 1
+        if mask.startswith("constexpr", m.end()):
+            continue
+        close = matching_paren(mask, open_at)
+        if close > 0:
+            inner = text[open_at + 1: close]
+            add("condition", open_at + 1, close, "!(" + inner + ")")
+    for m in STATEMENT_START.finditer(mask):
+        start = m.start() + len(m.group(0)) - len(m.group(0).lstrip(" \t"))
+        end = statement_end(mask, start)
+        if end > 0 and mask[end:].split("\n", 1)[0].strip() == "":
+            add("statement", start, end, "")
+    # two neighbouring entries of a list of literals, or two neighbouring rows of a table
+    for m in re.finditer(r"(?=((?<![\w.'])(?:%s))[ \t]*,[ \t\n]*((?:%s)))" % (LITERAL, LITERAL), mask):
+        a_start = m.start(1)
+        a_end = m.end(1)
+        b_start = m.start(2)
+        b_end = m.end(2)
+        a, b = text[a_start:a_end], text[b_start:b_end]
+        if a != b:
+            add("swap", a_start, b_end, b + text[a_end:b_start] + a)
+    # in neighbouring rows of a table, what the rows give swapped, the key (first field) kept
+    for i in range(len(line_starts) - 1):
+        a, b = row_fields(mask, line_starts[i]), row_fields(mask, line_starts[i + 1])
+        if a and b:
+            a_rest, b_rest = text[a[0]:a[1]], text[b[0]:b[1]]
+            if a_rest != b_rest:
+                add("swap", a[0], b[1], b_rest + text[a[1]:b[0]] + a_rest, "-rows")
+    return found
+
+
+# ---------------------------------------------------------------- the workers' trees
+
+
+def run(cmd, cwd, log=None, timeout=None, env=None):
+    with open(log, "a") if log else open(os.devnull, "w") as out:
+        out.write("$ " + " ".join(shlex.quote(str(c)) for c in cmd) + "\n")
+        out.flush()
+        try:
+            return subprocess.run(cmd, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
+                                  timeout=timeout, env=env).returncode
+        except subprocess.TimeoutExpired:
+            out.write("(timed out)\n")
+            return None
+
+
+def tree_files(source):
+    listing = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                             cwd=source, check=True, capture_output=True).stdout
+    return [f for f in listing.decode().split("\0") if f and (source / f).is_file()]
+
+
+def sync_tree(source, target):
+    """Makes target a copy of source's files (tracked and untracked, not ignored).
+
+    Files whose content is unchanged keep their time stamps, so an earlier build stays valid.
+    """
+    files = set(tree_files(source))
+    for rel in files:
+        src, dst = source / rel, target / rel
+        if dst.is_file() and dst.read_bytes() == src.read_bytes():
+            continue
+        dst.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(src, dst)
+    if (target / ".tree-files").is_file():
+        for rel in (target / ".tree-files").read_text().split("\0"):
+            if rel and rel not in files and (target / rel).is_file():
+                (target / rel).unlink()
+    (target / ".tree-files").write_text("\0".join(sorted(files)))
+
+
+class Worker:
+    def __init__(self, number, out, args):
+        self.number = number
+        self.tree = out / f"worker-{number}"
+        self.log = out / "logs" / f"worker-{number}.log"
+        self.args = args
+        self.build = None
+        self.object_hashes = {}
+        self.objects_of = {}
+        self.excluded = []
+
+    def set_up(self, source):
+        self.tree.mkdir(parents=True, exist_ok=True)
+        sync_tree(source, self.tree)
+        a = self.args
+        if run(["cmake", "--preset", a.preset, "-DVEZ_WERROR=OFF"], self.tree, self.log) != 0:
+            raise SystemExit(f"worker {self.number}: configuring failed, see {self.log}")
+        self.build = self.build_dir()
+        if not self.build_all():
+            raise SystemExit(f"worker {self.number}: the unchanged tree does not build, see {self.log}")
+        self.objects_of = self.read_dependencies()
+        self.object_hashes = {obj: self.code_hash(obj) for objs in self.objects_of.values() for obj in objs}
+        failed = self.run_tests(stop_on_failure=False)
+        if failed:
+            # tests that fail without a fault tell nothing about one
+            self.excluded = failed
+            with open(self.log, "a") as out:
+                out.write("failing before any fault, left out: %s\n" % " ".join(failed))
+
+    def build_dir(self):
+        presets = json.loads((self.tree / "CMakePresets.json").read_text())
+        for p in presets["configurePresets"]:
+            if p["name"] == self.args.preset:
+                return Path(p["binaryDir"].replace("${sourceDir}", str(self.tree)))
+        raise SystemExit(f"no configure preset {self.args.preset}")
+
+    def build_all(self):
+        return run(["cmake", "--build", self.build, "-j", str(self.args.jobs)], self.tree, self.log,
+                   timeout=self.args.build_timeout) == 0
+
+    def read_dependencies(self):
+        """For each file of src/, the objects whose compilation reads it."""
+        deps = subprocess.run(["ninja", "-C", self.build, "-t", "deps"], capture_output=True,
+                              text=True, check=True).stdout
+        objects_of = {}
+        obj = None
+        src_dir = str(self.tree / "src") + "/"
+        for line in deps.splitlines():
+            if line and not line.startswith(" "):
+                obj = line.split(":", 1)[0]
+            elif line.strip() and obj:
+                path = os.path.normpath(os.path.join(self.build, line.strip()))
+                if path.startswith(src_dir):
+                    objects_of.setdefault(os.path.relpath(path, self.tree), set()).add(
+                        os.path.normpath(os.path.join(self.build, obj)))
+        return objects_of
+
+    def code_hash(self, obj):
+        """The object's code and data without its debug information."""
+        stripped = f"{obj}.stripped"
+        if subprocess.run(["objcopy", "--strip-debug", obj, stripped], capture_output=True).returncode:
+            return None
+        digest = hashlib.sha256(Path(stripped).read_bytes()).hexdigest()
+        os.unlink(stripped)
+        return digest
+
+    def run_tests(self, stop_on_failure=True):
+        a = self.args
+        cmd = ["ctest", "--preset", a.preset, "-j", str(a.jobs), "--timeout", str(a.test_timeout),
+               "--output-on-failure"] + shlex.split(a.ctest_args)
+        if stop_on_failure:
+            cmd.append("--stop-on-failure")
+        if self.excluded:
+            cmd += ["-E", "^(" + "|".join(re.escape(t) for t in self.excluded) + ")$"]
+        result = subprocess.run(cmd, cwd=self.tree, capture_output=True, text=True, errors="replace")
+        with open(self.log, "a") as out:
+            out.write("$ " + " ".join(cmd) + "\n" + result.stdout[-20000:] + result.stderr[-5000:])
+        failed = re.findall(r"^\s*\d+ - (\S+) \(", result.stdout, re.M)
+        if result.returncode and not failed:
+            failed = ["(ctest failed: %d)" % result.returncode]
+        return failed
+
+    def try_mutant(self, mutant):
+        path = self.tree / mutant.file
+        original = path.read_text()
+        started = time.monotonic()
+        try:
+            path.write_text(mutant.apply(original))
+            outcome = self.build_and_test(mutant)
+        finally:
+            path.write_text(original)
+            os.utime(path)  # newer than the mutant's objects, so the next build redoes them
+        return outcome | {"seconds": round(time.monotonic() - started, 1)}
+
+    def build_and_test(self, mutant):
+        if not self.build_all():
+            return {"status": "not compiled"}
+        objects = self.objects_of.get(mutant.file, set())
+        if objects and all(self.code_hash(o) == self.object_hashes.get(o) for o in objects):
+            return {"status": "same code"}
+        failed = self.run_tests()
+        return {"status": "caught", "tests": failed[:5]} if failed else {"status": "survived"}
+
+
+# ---------------------------------------------------------------- sampling and running
+
+
+def folder_of(rel, folders):
+    """The most specific of the chosen folders that holds rel (a path under src/)."""
+    best = None
+    for f in folders:
+        if rel.startswith("src/" + f + "/") and (best is None or len(f) > len(best)):
+            best = f
+    return best
+
+
+def diff_of(tree, mutant):
+    text = (tree / mutant.file).read_text()
+    return "".join(difflib.unified_diff(text.splitlines(True), mutant.apply(text).splitlines(True),
+                                        "a/" + mutant.file, "b/" + mutant.file))
+
+
+def write_summary(out, folders, results):
+    by_folder = {f: {} for f in folders}
+    for r in results.values():
+        by_folder.setdefault(r["folder"], {}).setdefault(r["status"], []).append(r)
+    lines = ["%-12s %7s %7s %9s %9s %6s" % ("folder", "caught", "survived", "same code", "no build", "caught")]
+    for f in folders:
+        s = by_folder.get(f, {})
+        caught, survived = len(s.get("caught", [])), len(s.get("survived", []))
+        same, broken = len(s.get("same code", [])), len(s.get("not compiled", []))
+        tested = caught + survived
+        rate = "%5.1f%%" % (100.0 * caught / tested) if tested else "     -"
+        lines.append("%-12s %7d %7d %9d %9d %s" % (f, caught, survived, same, broken, rate))
+    lines.append("")
+    lines.append("survivors:")
+    for f in folders:
+        for r in sorted(by_folder.get(f, {}).get("survived", []), key=lambda r: r["id"]):
+            lines.append("  %s  %s -> %s" % (r["id"], r["original"].strip()[:60], r["replacement"].strip()[:60]))
+    (out / "summary.txt").write_text("\n".join(lines) + "\n")
+    return "\n".join(lines)
+
+
+def native_folders(objects_of):
+    return sorted({rel.split("/")[1] for rel in objects_of if rel.count("/") >= 2})
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--folders", help="comma-separated folders of src/ (default: every folder the native build compiles)")
+    parser.add_argument("--sample", type=int, default=20, help="compiled faults per folder (default 20)")
+    parser.add_argument("--seed", type=int, help="seed of the sample (default: a new one, printed)")
+    parser.add_argument("--kinds", help="comma-separated kinds of fault only (relational, logical, arithmetic, "
+                        "boolean, constant, condition, statement, swap)")
+    parser.add_argument("--workers", type=int, default=3, help="mutants built and tested side by side (default 3)")
+    parser.add_argument("--jobs", type=int, default=2, help="build and ctest jobs per worker (default 2)")
+    parser.add_argument("--preset", default="default", help="configure, build and test preset (default: default)")
+    parser.add_argument("--ctest-args", default="", help="more ctest arguments, e.g. \"-R Entry\" or \"-L fast\"")
+    parser.add_argument("--test-timeout", type=int, default=120, help="seconds before a test counts as hanging")
+    parser.add_argument("--build-timeout", type=int, default=1800, help="seconds for one build")
+    parser.add_argument("--out", type=Path, help="output folder (default /tmp/plant-faults-<seed>)")
+    parser.add_argument("--list", action="store_true", help="show the sample and stop, building nothing but worker 0")
+    args = parser.parse_args()
+
+    if args.workers * args.jobs > MAX_PARALLEL_JOBS:
+        parser.error(f"--workers times --jobs may be at most {MAX_PARALLEL_JOBS}: the machine is shared")
+    if args.seed is None:
+        args.seed = random.SystemRandom().randrange(1, 1_000_000)
+    source = Path(subprocess.run(["git", "rev-parse", "--show-toplevel"], cwd=Path(__file__).parent,
+                                 check=True, capture_output=True, text=True).stdout.strip())
+    out = (args.out or Path(f"/tmp/plant-faults-{args.seed}")).resolve()
+    (out / "logs").mkdir(parents=True, exist_ok=True)
+    print(f"seed {args.seed}, results in {out}", flush=True)
+
+    workers = [Worker(i, out, args) for i in range(1 if args.list else args.workers)]
+    with concurrent.futures.ThreadPoolExecutor(len(workers)) as pool:
+        list(pool.map(lambda w: w.set_up(source), workers))
+    for w in workers:
+        if w.excluded:
+            print(f"worker {w.number}: left out, failing before any fault: {' '.join(w.excluded)}", flush=True)
+
+    objects_of = workers[0].objects_of
+    folders = args.folders.split(",") if args.folders else native_folders(objects_of)
+    kinds = set(args.kinds.split(",")) if args.kinds else None
+    candidates = {f: [] for f in folders}
+    for rel in sorted(objects_of):
+        folder = folder_of(rel, folders)
+        if folder:
+            candidates[folder] += [m for m in find_mutants(source, rel, folder) if not kinds or m.kind in kinds]
+    for f in folders:
+        random.Random(f"{args.seed}:{f}").shuffle(candidates[f])
+        print(f"{f}: {len(candidates[f])} places", flush=True)
+    if args.list:
+        for f in folders:
+            for m in candidates[f][: args.sample]:
+                print(f"  {m.id}  {m.original.strip()[:50]!r} -> {m.replacement.strip()[:50]!r}")
+        return 0
+
+    results = {}
+    results_file = out / "results.jsonl"
+    if results_file.exists():
+        for line in results_file.read_text().splitlines():
+            r = json.loads(line)
+            results[r["id"]] = r
+    lock = threading.Lock()
+    next_place = {f: 0 for f in folders}
+    in_flight = {f: 0 for f in folders}
+
+    def counted(f):
+        return sum(1 for r in results.values() if r["folder"] == f and r["status"] != "not compiled")
+
+    def take_next():
+        """The next place to try, from the folder furthest from its sample; None when all are full."""
+        with lock:
+            while True:
+                open_folders = [f for f in folders
+                                if counted(f) + in_flight[f] < args.sample and next_place[f] < len(candidates[f])]
+                if not open_folders:
+                    return None
+                f = min(open_folders, key=lambda f: (counted(f) + in_flight[f]) / args.sample)
+                m = candidates[f][next_place[f]]
+                next_place[f] += 1
+                if m.id not in results:  # a second run over the same folder goes on where it stopped
+                    in_flight[f] += 1
+                    return m
+
+    survivors = out / "survivors"
+
+    def work(worker):
+        while True:
+            m = take_next()
+            if m is None:
+                return
+            outcome = worker.try_mutant(m)
+            record = asdict(m) | outcome
+            with lock:
+                in_flight[m.folder] -= 1
+                results[m.id] = record
+                with open(results_file, "a") as f:
+                    f.write(json.dumps(record) + "\n")
+                if outcome["status"] == "survived":
+                    d = survivors / m.folder
+                    d.mkdir(parents=True, exist_ok=True)
+                    (d / (re.sub(r"[^\w.+-]", "_", m.id) + ".diff")).write_text(diff_of(source, m))
+                done = sum(1 for r in results.values() if r["status"] != "not compiled")
+            print(f"[{done}/{args.sample * len(folders)}] {outcome['status']:12} {m.id} "
+                  f"({outcome['seconds']} s)", flush=True)
+
+    with concurrent.futures.ThreadPoolExecutor(len(workers)) as pool:
+        list(pool.map(work, workers))
+    print(write_summary(out, folders, {k: v for k, v in results.items() if v["folder"] in folders}))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
