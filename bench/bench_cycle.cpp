@@ -62,7 +62,7 @@ void BM_WholeCycle(benchmark::State& state) {
   reset_run(run_devices);
   for (auto _ : state) {
     const Text entry = show_main_screen();
-    const float frequency = narrow_to_single(read_number(entry));
+    const float frequency = narrow_to_single(read_number(entry).value).value;
     show_result_screen(frequency, wire_length_for(frequency));
   }
   state.SetItemsProcessed(state.iterations());

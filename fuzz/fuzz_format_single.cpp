@@ -9,11 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "base/run_state.h"
-#include "frame/reset_run.h"
+#include "base/error_code.h"
 #include "numbers/number_text.h"
 #include "numbers/numeric_reading.h"
-#include "test_devices.h"
 
 namespace {
 
@@ -36,11 +34,6 @@ bool form_kept(const std::string& text, float value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // The report of an ending goes to a captured output that each input empties again.
-  static TestDevices devices;
-  static const bool started = (reset_run(devices.devices()), true);
-  (void)started;
-  devices.output.bytes_written.clear();
   if (size < 4) return 0;
   std::uint32_t bits = 0;
   std::memcpy(&bits, data, 4);
@@ -49,7 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string text = format_single(value);
   if (!form_kept(text, value)) std::abort();
-  const float back = narrow_to_single(read_number(text));
+  // A written single always reads back: neither the reading nor the narrowing may fail.
+  const NumberReading reading = read_number(text);
+  if (reading.error != error::none) std::abort();
+  const SingleNarrowing narrowed = narrow_to_single(reading.value);
+  if (narrowed.error != error::none) std::abort();
+  const float back = narrowed.value;
   if (value == 0) {
     if (back != 0) std::abort();
     return 0;

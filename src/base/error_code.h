@@ -7,6 +7,9 @@
 using ErrorCode = std::uint16_t;
 
 namespace error {
+// No error: what the run state holds until a run ends with one, and what an operation that
+// returns its failure gives when it did not fail.
+inline constexpr ErrorCode none = 0;
 inline constexpr ErrorCode illegal_function_call = 5;
 inline constexpr ErrorCode overflow = 6;
 inline constexpr ErrorCode division_by_zero = 11;

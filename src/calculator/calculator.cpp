@@ -1,6 +1,7 @@
 #include "calculator/calculator.h"
 
 #include "base/failing_location.h"
+#include "base/run_end.h"
 #include "calculator/screens.h"
 #include "numbers/numeric_reading.h"
 
@@ -39,9 +40,15 @@ VEZ_CALCULATOR_CODE void run_calculator(Screens& screens) {
       screens.show_help_screen();
       continue;
     }
-    // Narrowed before the comparison, so a value beyond the single range ends the run whatever
-    // its sign.
-    frequency = narrow_to_single(read_number(entry));
+    // The reading and the narrowing hand their failure back and it is raised here, so that the
+    // report names the step of the loop that failed: one location for the reading, another for
+    // the narrowing. Narrowed before the comparison, so a value beyond the single range ends the
+    // run whatever its sign.
+    const NumberReading reading = read_number(entry);
+    if (reading.error != error::none) raise_fatal_error(reading.error);
+    const SingleNarrowing narrowed = narrow_to_single(reading.value);
+    if (narrowed.error != error::none) raise_fatal_error(narrowed.error);
+    frequency = narrowed.value;
     if (!at_least(frequency, lowest_frequency)) continue;
     wire_length = wire_length_for(frequency);
     screens.show_result_screen(frequency, wire_length);

@@ -3,8 +3,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "base/error_code.h"
-#include "base/run_end.h"
 #include "numbers/decimal_scaling.h"
 #include "numbers/number_scan.h"
 
@@ -14,28 +12,30 @@ namespace {
 // range.
 constexpr double single_overflow_threshold = 0x1.ffffffp+127;
 
-void check_type_suffix(const ScannedNumber& number) {
-  if (number.suffix == '%' && !number.fits_16_bits) raise_fatal_error(error::type_mismatch);
-  if (number.suffix == '&' && !number.fits_32_bits) raise_fatal_error(error::type_mismatch);
+bool meets_type_suffix(const ScannedNumber& number) {
+  if (number.suffix == '%') return number.fits_16_bits;
+  if (number.suffix == '&') return number.fits_32_bits;
+  return true;
 }
 
 }  // namespace
 
-double read_number(std::string_view text) {
+NumberReading read_number(std::string_view text) {
   const ScannedNumber number = scan_number(text);
   long double magnitude = 0;
   if (number.digits != 0) {
     magnitude = scale_decimal(number.digits, number.power);
-    if (magnitude >= DBL_MAX) raise_fatal_error(error::overflow);
+    // Out of range before the suffix is looked at: 1E400% is an overflow.
+    if (magnitude >= DBL_MAX) return {0, error::overflow};
   }
-  check_type_suffix(number);
+  if (!meets_type_suffix(number)) return {0, error::type_mismatch};
   const auto value = static_cast<double>(magnitude);
-  return number.negative ? -value : value;
+  return {number.negative ? -value : value, error::none};
 }
 
-float narrow_to_single(double value) {
-  if (std::fabs(value) >= single_overflow_threshold) raise_fatal_error(error::overflow);
-  return static_cast<float>(value);
+SingleNarrowing narrow_to_single(double value) {
+  if (std::fabs(value) >= single_overflow_threshold) return {0, error::overflow};
+  return {static_cast<float>(value), error::none};
 }
 
 bool at_least(float a, float b) {

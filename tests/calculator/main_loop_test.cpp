@@ -112,8 +112,8 @@ TEST_F(MainLoopTest, AValueTheReadingCannotTakeEndsTheRunAtTheFirstEntry) {
   }
 }
 
-// The report names the return address of the loop's call that failed: the reading and the
-// narrowing are two different places in the calculator's code.
+// The report names the step of the loop that failed: the failures of the reading and of the
+// narrowing are raised at two different places in the calculator's code.
 TEST_F(MainLoopTest, TheReportNamesTheCallOfTheLoopThatFailed) {
   auto location_of_failure = [this](const Text& entry) {
     reset_run(test.devices());

@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
+#include "base/error_code.h"
 #include "numbers/number_text.h"
 #include "numbers/numeric_reading.h"
-#include "run_test.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ float random_single(std::mt19937& random) {
   }
 }
 
-class NumberTextSample : public RunTest {};
+class NumberTextSample : public ::testing::Test {};
 
 TEST_F(NumberTextSample, KeepsFormDigitsAndValue) {
   std::mt19937 random(20240607);
@@ -80,14 +80,17 @@ TEST_F(NumberTextSample, KeepsFormDigitsAndValue) {
     const float value = random_single(random);
     const std::string text = format_single(value);
     const Expected expected = expected_digits(std::fabs(value));
-    const float back = narrow_to_single(read_number(text));
+    const NumberReading reading = read_number(text);
+    const SingleNarrowing narrowed = narrow_to_single(reading.value);
+    const bool read_back = reading.error == error::none && narrowed.error == error::none;
+    const float back = narrowed.value;
     const double unit = std::pow(10.0, expected.e - 7);
 
     const bool form_kept = text.size() >= 2 && text.size() <= 13 &&
                            text.find_first_not_of("0123456789.E+- ") == std::string::npos &&
                            text[0] == (value < 0 ? '-' : ' ') && signs_only_in_exponent(text);
     const bool digits_kept = shown_digits(text) == std::to_string(expected.d);
-    const bool value_kept = std::fabs(static_cast<double>(back) - value) <= unit;
+    const bool value_kept = read_back && std::fabs(static_cast<double>(back) - value) <= unit;
     if (!form_kept || !digits_kept || !value_kept) {
       ADD_FAILURE() << "value " << std::hexfloat << value << " gives \"" << text
                     << "\", reads back " << back << ", expected digits " << std::dec << expected.d;

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "base/error_code.h"
-#include "run_test.h"
 
 namespace {
 
@@ -24,9 +23,10 @@ void PrintTo(const ReadingCase& reading, std::ostream* out) {
 class ReadNumber : public ::testing::TestWithParam<ReadingCase> {};
 
 TEST_P(ReadNumber, ReadsTheNumberTheTextBeginsWith) {
-  const double value = read_number(GetParam().text);
-  EXPECT_EQ(value, GetParam().value);
-  EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
+  const NumberReading reading = read_number(GetParam().text);
+  EXPECT_EQ(reading.error, error::none);
+  EXPECT_EQ(reading.value, GetParam().value);
+  EXPECT_EQ(std::signbit(reading.value), std::signbit(GetParam().value));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,16 +127,14 @@ void PrintTo(const FailingCase& failing, std::ostream* out) {
   *out << '"' << failing.text << '"';
 }
 
-class ReadNumberEndsRun : public RunTest, public ::testing::WithParamInterface<FailingCase> {};
+class ReadNumberFails : public ::testing::TestWithParam<FailingCase> {};
 
-TEST_P(ReadNumberEndsRun, WithTheNumberedError) {
-  const RunEnded ended = expect_run_end([] { read_number(GetParam().text); });
-  EXPECT_EQ(ended.error_code, GetParam().error);
-  EXPECT_EQ(ended.exit_status, 0);
+TEST_P(ReadNumberFails, WithTheNumberedError) {
+  EXPECT_EQ(read_number(GetParam().text).error, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TypeMismatch, ReadNumberEndsRun,
+    TypeMismatch, ReadNumberFails,
     ::testing::Values(
         FailingCase{"40000%", error::type_mismatch}, FailingCase{"32768%", error::type_mismatch},
         FailingCase{"32768 %", error::type_mismatch}, FailingCase{"-32769%", error::type_mismatch},
@@ -155,13 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"&H100000000%", error::type_mismatch}));
 
 // One past a limit of "%" or "&" in a radix form.
-INSTANTIATE_TEST_SUITE_P(SuffixLimits, ReadNumberEndsRun,
+INSTANTIATE_TEST_SUITE_P(SuffixLimits, ReadNumberFails,
                          ::testing::Values(FailingCase{"&H-8001%", error::type_mismatch},
                                            FailingCase{"&O200000%", error::type_mismatch},
                                            FailingCase{"&H80000000&", error::type_mismatch}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Overflow, ReadNumberEndsRun,
+    Overflow, ReadNumberFails,
     ::testing::Values(FailingCase{"1E400", error::overflow}, FailingCase{"-1E400", error::overflow},
                       FailingCase{"1E309", error::overflow},
                       FailingCase{"1.7976931348623157E308", error::overflow},
@@ -177,7 +175,9 @@ struct NarrowingCase {
 class NarrowToSingle : public ::testing::TestWithParam<NarrowingCase> {};
 
 TEST_P(NarrowToSingle, RoundsToTheNearestSingle) {
-  EXPECT_EQ(narrow_to_single(GetParam().value), GetParam().single);
+  const SingleNarrowing narrowed = narrow_to_single(GetParam().value);
+  EXPECT_EQ(narrowed.error, error::none);
+  EXPECT_EQ(narrowed.value, GetParam().single);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,14 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NarrowingCase{1 + 0x1p-24, 1.0f},
                       NarrowingCase{1 + 3 * 0x1p-24, 1 + 0x1p-22f}));
 
-class NarrowToSingleEndsRun : public RunTest, public ::testing::WithParamInterface<double> {};
+class NarrowToSingleFails : public ::testing::TestWithParam<double> {};
 
-TEST_P(NarrowToSingleEndsRun, WithOverflow) {
-  const RunEnded ended = expect_run_end([] { narrow_to_single(GetParam()); });
-  EXPECT_EQ(ended.error_code, error::overflow);
+TEST_P(NarrowToSingleFails, WithOverflow) {
+  EXPECT_EQ(narrow_to_single(GetParam()).error, error::overflow);
 }
 
-INSTANTIATE_TEST_SUITE_P(BeyondTheSingleRange, NarrowToSingleEndsRun,
+INSTANTIATE_TEST_SUITE_P(BeyondTheSingleRange, NarrowToSingleFails,
                          ::testing::Values(3.4028236E38, 1E39, -1E39, 0x1.ffffffp+127,
                                            -0x1.ffffffp+127, DBL_MAX));
 
@@ -216,7 +215,11 @@ void PrintTo(const FrequencyCase& entry, std::ostream* out) {
 class FrequencyEntry : public ::testing::TestWithParam<FrequencyCase> {};
 
 TEST_P(FrequencyEntry, IsReadNarrowedAndCompared) {
-  const float frequency = narrow_to_single(read_number(GetParam().text));
+  const NumberReading reading = read_number(GetParam().text);
+  const SingleNarrowing narrowed = narrow_to_single(reading.value);
+  EXPECT_EQ(reading.error, error::none);
+  EXPECT_EQ(narrowed.error, error::none);
+  const float frequency = narrowed.value;
   EXPECT_EQ(frequency, GetParam().frequency);
   EXPECT_EQ(at_least(frequency, 1.0f), GetParam().accepted);
 }
