@@ -1,6 +1,7 @@
 #include "entry/entry_prompt.h"
 
 #include "base/display_state.h"
+#include "base/key_codes.h"
 #include "display/text_cells.h"
 #include "display/text_cursor.h"
 #include "display/text_output.h"
@@ -21,7 +22,7 @@ void invert_entry_cursor(bool insert_shape) {
 }
 
 bool is_break(KeyEvent event) {
-  return event.kind == KeyKind::break_key || event == KeyEvent::character(3);
+  return event.kind == KeyKind::break_key || event == key::ctrl('C');
 }
 
 KeyEvent wait_for_key() {

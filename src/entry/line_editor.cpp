@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/key_codes.h"
 #include "base/run_end.h"
 #include "base/run_state.h"
 #include "display/console_output.h"
@@ -45,58 +46,52 @@ struct KeyRow {
   bool ends_insert;  // the key switches insert mode off before it acts
 };
 
-constexpr KeyEvent ch(std::uint8_t code) {
-  return KeyEvent::character(code);
-}
-constexpr KeyEvent ext(std::uint8_t code) {
-  return KeyEvent::extended(code);
-}
-
 // The keys that act on the edit line besides the typed characters.
 constexpr KeyRow key_table[] = {
-    {ch(13), Action::accept, true},                 // Enter
-    {ch(8), Action::rub_out, false},                // Backspace
-    {ext(83), Action::delete_at_cursor, false},     // Del
-    {ch(29), Action::left, true},                   // Ctrl+]
-    {ext(75), Action::left, true},                  // Left
-    {ch(28), Action::right, true},                  // Ctrl+backslash
-    {ext(77), Action::right, true},                 // Right
-    {ch(11), Action::home, true},                   // Ctrl+K
-    {ext(71), Action::home, true},                  // Home
-    {ch(14), Action::end, true},                    // Ctrl+N
-    {ext(79), Action::end, true},                   // End
-    {ch(2), Action::previous_word, true},           // Ctrl+B
-    {ext(115), Action::previous_word, true},        // Ctrl+Left
-    {ch(6), Action::next_word, true},               // Ctrl+F
-    {ext(116), Action::next_word, true},            // Ctrl+Right
-    {ch(5), Action::erase_to_end, true},            // Ctrl+E
-    {ext(117), Action::erase_to_end, true},         // Ctrl+End
-    {ch(27), Action::erase_all, true},              // Esc
-    {ch(21), Action::erase_all, true},              // Ctrl+U
-    {ch(9), Action::tab, false},                    // Tab
-    {ch(18), Action::switch_insert, false},         // Ctrl+R
-    {ext(82), Action::switch_insert, false},        // Ins
-    {ch(20), Action::switch_function_keys, false},  // Ctrl+T
-    {ch(10), Action::nothing, true},                // Ctrl+J
+    {key::enter, Action::accept, true},
+    {key::backspace, Action::rub_out, false},
+    {key::del, Action::delete_at_cursor, false},
+    {key::ctrl_right_bracket, Action::left, true},
+    {key::left, Action::left, true},
+    {key::ctrl_backslash, Action::right, true},
+    {key::right, Action::right, true},
+    {key::ctrl('K'), Action::home, true},
+    {key::home, Action::home, true},
+    {key::ctrl('N'), Action::end, true},
+    {key::end, Action::end, true},
+    {key::ctrl('B'), Action::previous_word, true},
+    {key::ctrl_left, Action::previous_word, true},
+    {key::ctrl('F'), Action::next_word, true},
+    {key::ctrl_right, Action::next_word, true},
+    {key::ctrl('E'), Action::erase_to_end, true},
+    {key::ctrl_end, Action::erase_to_end, true},
+    {key::escape, Action::erase_all, true},
+    {key::ctrl('U'), Action::erase_all, true},
+    {key::tab, Action::tab, false},
+    {key::ctrl('R'), Action::switch_insert, false},
+    {key::ins, Action::switch_insert, false},
+    {key::ctrl('T'), Action::switch_function_keys, false},
+    {key::ctrl('J'), Action::nothing, true},
 };
 
 bool is_typed_as_text(KeyEvent event) {
   if (event.kind != KeyKind::character) return false;
   switch (event.code) {
-    case 1:  // Ctrl+A, D, O, P, Q, S, V, W, X, Y, Z
-    case 4:
-    case 15:
-    case 16:
-    case 17:
-    case 19:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
+    // The control characters that no key of the edit line takes are typed like any other.
+    case key::ctrl_code('A'):
+    case key::ctrl_code('D'):
+    case key::ctrl_code('O'):
+    case key::ctrl_code('P'):
+    case key::ctrl_code('Q'):
+    case key::ctrl_code('S'):
+    case key::ctrl_code('V'):
+    case key::ctrl_code('W'):
+    case key::ctrl_code('X'):
+    case key::ctrl_code('Y'):
+    case key::ctrl_code('Z'):
       return true;
     default:
-      return event.code >= 32;
+      return event.code >= key::first_printable;
   }
 }
 
@@ -110,7 +105,8 @@ KeyRow meaning_of(KeyEvent event) {
   // Up, Down, Ctrl+PgDn, Ctrl+Home, Alt+letters, PgUp and the like).
   const bool function_key =
       event.kind == KeyKind::extended &&
-      ((event.code >= 59 && event.code <= 68) || event.code == 133 || event.code == 134);
+      ((event.code >= key::f1.code && event.code <= key::f10.code) || event == key::f11 ||
+       event == key::f12);
   return {event, function_key ? Action::nothing : Action::bell, false};
 }
 

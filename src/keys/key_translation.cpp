@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/key_codes.h"
 #include "keys/cp437.h"
 
 namespace {
@@ -26,17 +27,20 @@ constexpr std::optional<KeyEvent> nothing = std::nullopt;
 std::optional<KeyEvent> extended(int code) {
   return KeyEvent::extended(static_cast<std::uint8_t>(code));
 }
-std::optional<KeyEvent> character(int code) {
-  return KeyEvent::character(static_cast<std::uint8_t>(code));
-}
 
 std::optional<KeyEvent> function_key(int number, Modifiers m) {
   if (number <= 10) {
-    const int base = m.alt ? 104 : m.ctrl ? 94 : m.shift ? 84 : 59;
-    return extended(base + number - 1);
+    const int first = m.alt    ? key::alt_f1_code
+                      : m.ctrl  ? key::ctrl_f1_code
+                      : m.shift ? key::shift_f1_code
+                                : key::f1_code;
+    return extended(first + number - 1);
   }
-  const int base = m.alt ? 139 : m.ctrl ? 137 : m.shift ? 135 : 133;
-  return extended(base + number - 11);
+  const int first = m.alt    ? key::alt_f11_code
+                    : m.ctrl  ? key::ctrl_f11_code
+                    : m.shift ? key::shift_f11_code
+                              : key::f11_code;
+  return extended(first + number - 11);
 }
 
 // The cursor block and the numeric keypad in its cursor role: Home, Up, PgUp, Left, (5),
@@ -99,58 +103,54 @@ std::optional<Navigation> keypad_key(Key key) {
   }
 }
 
-std::optional<KeyEvent> navigation_key(Navigation key, Modifiers m) {
+std::optional<KeyEvent> navigation_key(Navigation place, Modifiers m) {
   if (m.alt) return nothing;
   if (m.ctrl) {
-    switch (key) {
+    switch (place) {
       case Navigation::left:
-        return extended(115);
+        return key::ctrl_left;
       case Navigation::right:
-        return extended(116);
+        return key::ctrl_right;
       case Navigation::end:
-        return extended(117);
+        return key::ctrl_end;
       case Navigation::page_down:
-        return extended(118);
+        return key::ctrl_page_down;
       case Navigation::home:
-        return extended(119);
+        return key::ctrl_home;
       case Navigation::page_up:
-        return extended(132);
+        return key::ctrl_page_up;
       default:
         return nothing;
     }
   }
-  switch (key) {
+  switch (place) {
     case Navigation::home:
-      return extended(71);
+      return key::home;
     case Navigation::up:
-      return extended(72);
+      return key::up;
     case Navigation::page_up:
-      return extended(73);
+      return key::page_up;
     case Navigation::left:
-      return extended(75);
+      return key::left;
     case Navigation::right:
-      return extended(77);
+      return key::right;
     case Navigation::end:
-      return extended(79);
+      return key::end;
     case Navigation::down:
-      return extended(80);
+      return key::down;
     case Navigation::page_down:
-      return extended(81);
+      return key::page_down;
     case Navigation::ins:
-      return extended(82);
+      return key::ins;
     case Navigation::del:
-      return extended(83);
+      return key::del;
     case Navigation::centre:
       return nothing;
   }
   return nothing;
 }
 
-// The scan codes of the letter keys, A to Z, which Alt+letter delivers.
-constexpr std::uint8_t letter_scan_codes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                                49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-
-// Alt+1 to Alt+9, Alt+0, Alt+minus, Alt+equals: 120 to 131, by position on the top row.
+// Alt+1 to Alt+9, Alt+0, Alt+minus, Alt+equals, by position on the top row.
 std::optional<int> top_row_position(Key key) {
   if (const auto digit = offset_in(key, Key::digit_1, Key::digit_0)) return digit;
   if (key == Key::minus) return 10;
@@ -165,56 +165,56 @@ std::optional<int> letter_index(const KeyDescription& key) {
   return std::nullopt;
 }
 
-std::optional<KeyEvent> alt_combination(const KeyDescription& key) {
-  if (const auto letter = letter_index(key)) return extended(letter_scan_codes[*letter]);
-  if (const auto position = top_row_position(key.key)) return extended(120 + *position);
+std::optional<KeyEvent> alt_combination(const KeyDescription& press) {
+  if (const auto letter = letter_index(press)) return extended(key::alt_letter_codes[*letter]);
+  if (const auto position = top_row_position(press.key)) return extended(key::alt_1_code + *position);
   return nothing;
 }
 
-std::optional<KeyEvent> ctrl_combination(const KeyDescription& key) {
-  if (const auto letter = letter_index(key)) return character(1 + *letter);
-  switch (key.key) {
+std::optional<KeyEvent> ctrl_combination(const KeyDescription& press) {
+  if (const auto letter = letter_index(press)) return key::ctrl(static_cast<char>('A' + *letter));
+  switch (press.key) {
     case Key::backslash:
-      return character(28);
+      return key::ctrl_backslash;
     case Key::right_bracket:
-      return character(29);
+      return key::ctrl_right_bracket;
     case Key::digit_6:
-      return character(30);
+      return key::ctrl_6;
     case Key::minus:
-      return character(31);
+      return key::ctrl_minus;
     case Key::digit_2:
-      return extended(3);
+      return key::ctrl_2;
     case Key::backspace:
-      return character(127);
+      return key::ctrl_backspace;
     case Key::print_screen:
-      return extended(114);
+      return key::ctrl_print_screen;
     default:
       return nothing;
   }
 }
 
-std::optional<KeyEvent> key_event_of(const KeyDescription& key) {
-  const Modifiers m = modifiers_of(key);
-  if (key.key == Key::pause) return m.ctrl ? KeyEvent::break_key() : nothing;
-  if (const auto f = offset_in(key.key, Key::f1, Key::f12)) return function_key(*f + 1, m);
-  if (const auto nav = cursor_block_key(key.key)) return navigation_key(*nav, m);
-  if (const auto nav = keypad_key(key.key)) {
+std::optional<KeyEvent> key_event_of(const KeyDescription& press) {
+  const Modifiers m = modifiers_of(press);
+  if (press.key == Key::pause) return m.ctrl ? KeyEvent::break_key() : nothing;
+  if (const auto f = offset_in(press.key, Key::f1, Key::f12)) return function_key(*f + 1, m);
+  if (const auto nav = cursor_block_key(press.key)) return navigation_key(*nav, m);
+  if (const auto nav = keypad_key(press.key)) {
     // With Num Lock on the keypad types digits (text input), and Shift turns it back.
-    const bool cursor_role = !key.modifiers.num_lock != m.shift;
+    const bool cursor_role = !press.modifiers.num_lock != m.shift;
     return cursor_role ? navigation_key(*nav, {false, m.ctrl, m.alt}) : nothing;
   }
-  if (m.alt) return alt_combination(key);
-  if (m.ctrl) return ctrl_combination(key);
-  switch (key.key) {
+  if (m.alt) return alt_combination(press);
+  if (m.ctrl) return ctrl_combination(press);
+  switch (press.key) {
     case Key::enter:
     case Key::keypad_enter:
-      return character(13);
+      return key::enter;
     case Key::backspace:
-      return character(8);
+      return key::backspace;
     case Key::tab:
-      return m.shift ? extended(15) : character(9);
+      return m.shift ? key::shift_tab : key::tab;
     case Key::escape:
-      return character(27);
+      return key::escape;
     default:
       return nothing;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/display_state.h"
+#include "base/key_codes.h"
 #include "base/key_source.h"
 #include "display/display_record.h"
 #include "page_reader.h"
@@ -68,25 +69,8 @@ std::vector<KeyEvent> keys(const Parts&... parts) {
   return out;
 }
 namespace key {
-inline constexpr KeyEvent pause = KeyEvent::extended(0);  // no key: see press_all
-inline constexpr KeyEvent enter = KeyEvent::character(13);
-inline constexpr KeyEvent backspace = KeyEvent::character(8);
-inline constexpr KeyEvent tab = KeyEvent::character(9);
-inline constexpr KeyEvent escape = KeyEvent::character(27);
-inline constexpr KeyEvent ctrl_c = KeyEvent::character(3);
-inline constexpr KeyEvent ctrl_t = KeyEvent::character(20);
-inline constexpr KeyEvent home = KeyEvent::extended(71);
-inline constexpr KeyEvent up = KeyEvent::extended(72);
-inline constexpr KeyEvent left = KeyEvent::extended(75);
-inline constexpr KeyEvent right = KeyEvent::extended(77);
-inline constexpr KeyEvent end = KeyEvent::extended(79);
-inline constexpr KeyEvent down = KeyEvent::extended(80);
-inline constexpr KeyEvent ins = KeyEvent::extended(82);
-inline constexpr KeyEvent del = KeyEvent::extended(83);
-inline constexpr KeyEvent ctrl_left = KeyEvent::extended(115);
-inline constexpr KeyEvent ctrl_right = KeyEvent::extended(116);
-inline constexpr KeyEvent ctrl_end = KeyEvent::extended(117);
-inline constexpr KeyEvent f1 = KeyEvent::extended(59);
+// Not a key: a pause of the scripted keyboard (see press_all).
+inline constexpr KeyEvent pause = KeyEvent::extended(0);
 }  // namespace key
 
 // key::pause in a script is a pause of the keyboard: what comes before it is one batch.

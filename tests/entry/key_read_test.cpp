@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/error_code.h"
+#include "base/key_codes.h"
 #include "display/screen_mode.h"
 #include "run_test.h"
 
@@ -44,14 +45,13 @@ class KeyReadTest : public RunTest {
 
 constexpr KeyEvent key_a = KeyEvent::character('a');
 constexpr KeyEvent key_b = KeyEvent::character('b');
-constexpr KeyEvent home = KeyEvent::extended(71);
 
 TEST_F(KeyReadTest, ReadsEventsInOrderOfEveryKind) {
   test.keyboard.press(key_a);
-  test.keyboard.press(home);
+  test.keyboard.press(key::home);
   test.keyboard.press(KeyEvent::break_key());
   EXPECT_EQ(read_key(true), key_a);
-  EXPECT_EQ(read_key(false), home);
+  EXPECT_EQ(read_key(false), key::home);
   EXPECT_EQ(read_key(true), KeyEvent::break_key());
 }
 

@@ -18,13 +18,6 @@ std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
   return param_info.param.name;
 }
 
-KeyEvent ch(std::uint8_t code) {
-  return KeyEvent::character(code);
-}
-KeyEvent ext(std::uint8_t code) {
-  return KeyEvent::extended(code);
-}
-
 TEST_F(LineEntryTest, PromptQuestionMarkAndTypingStandWhereTheMainScreenExpects) {
   test.keyboard.type("15300\r");
   EXPECT_EQ(enter_line(frequency_prompt), "15300");
@@ -84,14 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "abxd"},
         EditCase{"MovementEndsInsert", keys("abcd", key::ins, key::left, "x"), "abcx"},
         EditCase{"EscErasesAll", keys("abc", key::escape, "x"), "x"},
-        EditCase{"CtrlUErasesAll", keys("abc", ch(21), "x"), "x"},
+        EditCase{"CtrlUErasesAll", keys("abc", key::ctrl('U'), "x"), "x"},
         EditCase{"CtrlEndErasesToTheEnd",
                  keys("abcdef", key::home, key::right, key::right, key::ctrl_end), "ab"},
-        EditCase{"CtrlEErasesToTheEnd", keys("abcdef", key::left, key::left, ch(5)), "abcd"},
-        EditCase{"CtrlKHomeCtrlNEnd", keys("abc", ch(11), "x", ch(14), "y"), "xbcy"},
-        EditCase{"CtrlBracketsMove", keys("abc", ch(29), ch(29), "x", ch(28), "y"), "axcy"},
-        EditCase{"CtrlJDoesNothing", keys("a", ch(10), "b"), "ab"},
-        EditCase{"CtrlTKeepsEditing", keys("1", key::ctrl_t, "2", key::ctrl_t), "12"}),
+        EditCase{"CtrlEErasesToTheEnd", keys("abcdef", key::left, key::left, key::ctrl('E')), "abcd"},
+        EditCase{"CtrlKHomeCtrlNEnd", keys("abc", key::ctrl('K'), "x", key::ctrl('N'), "y"), "xbcy"},
+        EditCase{"CtrlBracketsMove", keys("abc", key::ctrl_right_bracket, key::ctrl_right_bracket, "x", key::ctrl_backslash, "y"), "axcy"},
+        EditCase{"CtrlJDoesNothing", keys("a", key::ctrl('J'), "b"), "ab"},
+        EditCase{"CtrlTKeepsEditing", keys("1", key::ctrl('T'), "2", key::ctrl('T')), "12"}),
     case_name<EditCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"PreviousFromTheEnd", keys("ab cd  ef", key::ctrl_left, "X"), "ab cd  Xf"},
         EditCase{"PreviousTwice", keys("ab cd  ef", key::ctrl_left, key::ctrl_left, "X"),
                  "ab Xd  ef"},
-        EditCase{"PreviousFromInsideAWord", keys("abcd", key::left, ch(2), "X"), "Xbcd"},
-        EditCase{"PreviousStopsAtZero", keys("  ab", key::home, key::right, ch(2), "X"), "X ab"},
+        EditCase{"PreviousFromInsideAWord", keys("abcd", key::left, key::ctrl('B'), "X"), "Xbcd"},
+        EditCase{"PreviousStopsAtZero", keys("  ab", key::home, key::right, key::ctrl('B'), "X"), "X ab"},
         EditCase{"NextFromZero", keys("ab cd  ef", key::home, key::ctrl_right, "X"), "ab Xd  ef"},
-        EditCase{"NextTwice", keys("ab cd  ef", key::home, key::ctrl_right, ch(6), "X"),
+        EditCase{"NextTwice", keys("ab cd  ef", key::home, key::ctrl_right, key::ctrl('F'), "X"),
                  "ab cd  Xf"},
         EditCase{"NextRunsToTheEnd",
                  keys("ab cd", key::home, key::ctrl_right, key::ctrl_right, "X"), "ab cdX"},
@@ -152,10 +145,10 @@ TEST_F(LineEntryTest, KeysTheEditorCannotUseRingTheBellAndFunctionKeysAreSilent)
     int rings;
   };
   const Case cases[] = {
-      {ch(7), 1},    {ch(12), 1},   {ch(30), 1},   {ch(31), 1},  {key::up, 1},  {key::down, 1},
-      {ext(118), 1}, {ext(119), 1}, {ext(73), 1},  {ext(81), 1}, {ext(16), 1},  {ext(120), 1},
-      {ext(15), 1},  {ext(3), 1},   {ext(132), 1}, {ext(84), 1}, {ext(135), 1}, {key::f1, 0},
-      {ext(68), 0},  {ext(133), 0}, {ext(134), 0},
+      {key::ctrl('G'), 1},    {key::ctrl('L'), 1},   {key::ctrl_6, 1},   {key::ctrl_minus, 1},  {key::up, 1},  {key::down, 1},
+      {key::ctrl_page_down, 1}, {key::ctrl_home, 1}, {key::page_up, 1},  {key::page_down, 1}, {key::alt('Q'), 1},  {KeyEvent::extended(key::alt_1_code), 1},
+      {key::shift_tab, 1},  {key::ctrl_2, 1},   {key::ctrl_page_up, 1}, {KeyEvent::extended(key::shift_f1_code), 1}, {KeyEvent::extended(key::shift_f11_code), 1}, {key::f1, 0},
+      {key::f10, 0},  {key::f11, 0}, {key::f12, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.event.code));
@@ -227,13 +220,13 @@ TEST_F(LineEntryTest, InsertModeShowsTheLowerHalfCursorUntilAKeySwitchesItOff) {
   const Case cases[] = {
       {key::left, false},     {key::right, false},     {key::home, false},
       {key::end, false},      {key::ctrl_left, false}, {key::ctrl_right, false},
-      {key::ctrl_end, false}, {key::escape, false},    {ch(21), false},
-      {ch(10), false},        {ch(29), false},         {ch(28), false},
-      {ch(11), false},        {ch(14), false},         {ch(2), false},
-      {ch(6), false},         {ch(5), false},          {key::ins, false},
-      {ch(18), false},        {key::backspace, true},  {key::del, true},
-      {key::tab, true},       {key::ctrl_t, true},     {key::f1, true},
-      {key::up, true},        {ch(7), true},
+      {key::ctrl_end, false}, {key::escape, false},    {key::ctrl('U'), false},
+      {key::ctrl('J'), false},        {key::ctrl_right_bracket, false},         {key::ctrl_backslash, false},
+      {key::ctrl('K'), false},        {key::ctrl('N'), false},         {key::ctrl('B'), false},
+      {key::ctrl('F'), false},         {key::ctrl('E'), false},          {key::ins, false},
+      {key::ctrl('R'), false},        {key::backspace, true},  {key::del, true},
+      {key::tab, true},       {key::ctrl('T'), true},     {key::f1, true},
+      {key::up, true},        {key::ctrl('G'), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
@@ -342,13 +335,13 @@ TEST_F(LineEntryTest, CtrlTSwitchesTheFunctionKeyLineAcrossEntries) {
   key_numbers.replace(72, 2, "10");
 
   set_colours(12);
-  press_all(test.keyboard, keys(key::ctrl_t, key::enter));
+  press_all(test.keyboard, keys(key::ctrl('T'), key::enter));
   enter_line(frequency_prompt);
   EXPECT_TRUE(function_key_line_is_on());
   EXPECT_EQ(screen_text(25, 1, 80), key_numbers);
 
   set_cursor(16, 27);
-  press_all(test.keyboard, keys(key::ctrl_t, key::enter));
+  press_all(test.keyboard, keys(key::ctrl('T'), key::enter));
   enter_line(frequency_prompt);
   EXPECT_FALSE(function_key_line_is_on());
   EXPECT_EQ(screen_text(25, 1, 80), std::string(80, ' '));
@@ -380,7 +373,7 @@ TEST_F(LineEntryTest, TheEnteredTextReachesTheTranscriptOnceHoweverTheEntryEnds)
     std::string transcript_start;
   } cases[] = {
       {"Enter", keys("123", key::home, key::enter), false, prompt + "123\r\n"},
-      {"the break", keys("123", key::home, key::ctrl_c), false, prompt + "123*Break*"},
+      {"the break", keys("123", key::home, key::ctrl('C')), false, prompt + "123*Break*"},
       {"the end of the input", keys("123", key::home), false,
        prompt + "123\r\nInput past end of file in module VEZ "},
       {"the closed window", keys("123", key::home), true, prompt + "123"},

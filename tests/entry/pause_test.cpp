@@ -37,8 +37,8 @@ TEST_F(PauseTest, WaitsWithTheOverwriteCursorAndShowsNothingOfTheKey) {
 TEST_F(PauseTest, AnyKeyEndsItSilentlyAndLeavesTheRestWaiting) {
   const KeyEvent ending_keys[] = {
       KeyEvent::character(' '), key::enter, key::escape, key::f1, key::right,
-      KeyEvent::extended(16),  // Alt+Q
-      KeyEvent::character(7),
+      key::alt('Q'),
+      key::ctrl('G'),
   };
   for (const KeyEvent event : ending_keys) {
     SCOPED_TRACE(static_cast<int>(event.code));
@@ -78,7 +78,7 @@ class BreakTest : public EntryTest {
 };
 
 TEST_F(BreakTest, AtAnEmptyEntryTheReportFollowsTheQuestionMark) {
-  for (const KeyEvent event : {key::ctrl_c, KeyEvent::break_key()}) {
+  for (const KeyEvent event : {key::ctrl('C'), KeyEvent::break_key()}) {
     SCOPED_TRACE(static_cast<int>(event.kind));
     restart();
     press_all(test.keyboard, keys(event, "abc"));
@@ -91,7 +91,7 @@ TEST_F(BreakTest, AtAnEmptyEntryTheReportFollowsTheQuestionMark) {
 }
 
 TEST_F(BreakTest, MovesTheCursorToTheEndOfTheTextFirst) {
-  press_all(test.keyboard, keys("12", key::home, key::ins, key::ctrl_c));
+  press_all(test.keyboard, keys("12", key::home, key::ins, key::ctrl('C')));
   expect_run_end([] { enter_line(frequency_prompt); });
   EXPECT_EQ(screen_text(16, 55, 64), "12*Break* ");
   EXPECT_EQ(test.output.bytes_written, "*Break*");
@@ -100,14 +100,14 @@ TEST_F(BreakTest, MovesTheCursorToTheEndOfTheTextFirst) {
 TEST_F(BreakTest, TheTranscriptHoldsTheTextBeforeTheReport) {
   run_state().output_redirected = true;
   run_state().transcript_on = true;
-  press_all(test.keyboard, keys("12", key::home, key::ctrl_c));
+  press_all(test.keyboard, keys("12", key::home, key::ctrl('C')));
   expect_run_end([] { enter_line(frequency_prompt); });
   EXPECT_EQ(test.output.bytes_written, std::string(frequency_prompt) + "? 12*Break*");
 }
 
 TEST_F(BreakTest, AtAPauseTheReportStandsWhereTheCursorWaited) {
   set_cursor(18, 25);
-  press_all(test.keyboard, keys(key::ctrl_c, "x"));
+  press_all(test.keyboard, keys(key::ctrl('C'), "x"));
   const RunEnded ended = expect_run_end([] { pause_for_key(press_prompt); });
   EXPECT_EQ(ended.error_code, error::break_key);
   EXPECT_EQ(screen_text(18, 55, 64), "? *Break* ");
