@@ -94,6 +94,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
     // open it (`stty` before the child, then the child).
     terminal_held_ = open(slave_name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     end_.terminal_before = terminal_settings();
+    if (options.input == Input::terminal)
+      write_fully(master, options.typed_ahead.data(), options.typed_ahead.size());
   }
   std::array<int, 2> in_pipe{-1, -1};
   std::array<int, 2> out_pipe{-1, -1};

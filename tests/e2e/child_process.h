@@ -24,6 +24,8 @@ struct ChildOptions {
   // of its own in the terminal's foreground, its parent (a stand-in for the shell) in the same
   // session. Only such a job is stopped by SIGTSTP.
   bool shell_job = false;
+  // With a terminal on standard input: keys typed before the program starts, waiting there.
+  std::string typed_ahead{};
 };
 
 struct ChildEnd {

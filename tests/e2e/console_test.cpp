@@ -3,6 +3,7 @@
 #include <termios.h>
 
 #include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -45,8 +46,9 @@ TEST(ConsoleTest, WithoutAWindowModeNineIsRefusedAndTheRunEndsWithItsReport) {
   EXPECT_FALSE(end.timed_out);
   EXPECT_EQ(end.exit_status, 0);
   EXPECT_EQ(end.terminal_after, end.terminal_before);
-  EXPECT_EQ(end.errors.rfind(no_display_line, 0), 0u) << end.errors;
-  EXPECT_EQ(end.errors.find('\n'), end.errors.size() - 1) << "one line: " << end.errors;
+  // The program's own words for the cause, not SDL's list of the drivers it tried.
+  EXPECT_EQ(end.errors, std::string(no_display_line) +
+                            " (the video driver \"x11\" of SDL_VIDEODRIVER cannot start)\n");
   // Standard output is redirected: the report goes there, and no closing wait follows.
   EXPECT_NE(end.output.find("\r\nIllegal function call in module VEZ      at address "),
             std::string::npos)
@@ -85,6 +87,7 @@ struct MissingDisplay {
   const char* situation;
   std::vector<std::pair<std::string, std::string>> set;
   std::vector<std::string> unset;
+  std::string cause;  // as the line on standard error names it
 };
 
 // An X display number no server here uses.
@@ -113,11 +116,16 @@ std::string empty_runtime_folder() {
 }
 
 std::vector<MissingDisplay> missing_displays() {
+  const std::string x_display = unused_x_display();
   return {
-      {"no display is named", {}, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}},
+      {"no display is named",
+       {},
+       {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"},
+       "neither DISPLAY nor WAYLAND_DISPLAY is set"},
       {"the X server named is not there",
-       {{"DISPLAY", unused_x_display()}, {"XDG_RUNTIME_DIR", empty_runtime_folder()}},
-       {"WAYLAND_DISPLAY"}},
+       {{"DISPLAY", x_display}, {"XDG_RUNTIME_DIR", empty_runtime_folder()}},
+       {"WAYLAND_DISPLAY"},
+       "the X display \"" + x_display + "\" cannot be reached"},
   };
 }
 
@@ -164,10 +172,48 @@ TEST(ConsoleTest, WithoutADisplayTheRunSaysWhyAndEndsWithItsReportAndClosingWait
     EXPECT_FALSE(end.timed_out);
     EXPECT_TRUE(end.exited);
     EXPECT_EQ(end.exit_status, 0);
-    EXPECT_EQ(end.errors.rfind(no_display_line, 0), 0u) << end.errors;
-    EXPECT_EQ(end.errors.find('\n'), end.errors.size() - 1) << "one line: " << end.errors;
+    EXPECT_EQ(end.errors, std::string(no_display_line) + " (" + display.cause + ")\n");
     EXPECT_EQ(end.terminal_after, end.terminal_before);
   }
+}
+
+// Waits until the program sleeps in its wait for a key, with nothing to read: blocked in poll
+// with the terminal raw. False when it ends first.
+bool await_blocked_key_wait(const ChildProcess& vez) {
+  const std::string process = "/proc/" + std::to_string(vez.pid());
+  for (int tries = 0; tries < 2000; ++tries) {
+    std::ifstream stat(process + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const auto after_name = line.rfind(") ");
+    if (after_name == std::string::npos || line.substr(after_name + 2, 1) == "Z") return false;
+    std::ifstream call(process + "/syscall");
+    long number = -1;
+    termios settings{};
+    const bool raw = tcgetattr(vez.terminal(), &settings) == 0 && (settings.c_lflag & ECHO) == 0;
+#ifdef SYS_poll
+    const bool in_poll = (call >> number) && (number == SYS_poll || number == SYS_ppoll);
+#else
+    const bool in_poll = (call >> number) && number == SYS_ppoll;
+#endif
+    if (raw && in_poll && line.substr(after_name + 2, 1) == "S") return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+TEST(ConsoleTest, KeysTypedBeforeTheClosingWaitDoNotEndIt) {
+  ChildOptions options = at_a_users_terminal();
+  options.typed_ahead = "15300\r";  // typed while the program was starting
+  ChildProcess vez({VEZ_BINARY}, options);
+  ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).errors;
+  EXPECT_TRUE(await_blocked_key_wait(vez)) << "the keys typed ahead ended the wait";
+  vez.send("x");
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out) << "the key did not end the wait";
+  EXPECT_TRUE(end.exited);
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
 }
 
 TEST(ConsoleTest, TheClosingWaitEndsAtAnyKeyAndGivesTheTerminalBack) {
