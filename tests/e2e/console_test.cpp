@@ -283,6 +283,28 @@ TEST(ConsoleTest, StoppedDuringTheClosingWaitTheTerminalIsGivenBackUntilItContin
   EXPECT_EQ(end.terminal_after, end.terminal_before);
 }
 
+// A display is there, but the window, its renderer or the texture of its page cannot be made:
+// the run ends with its report as without a display, instead of waiting at a prompt nobody
+// sees.
+TEST(ConsoleTest, AWindowThatCannotBeMadeEndsTheRunWithItsReport) {
+  for (const char* call : {"SDL_CreateWindow", "SDL_CreateRenderer", "SDL_CreateTexture"}) {
+    SCOPED_TRACE(call);
+    ChildOptions options = at_a_terminal_without_display(ChildOptions::Output::pipe);
+    options.set_environment = {
+        {"SDL_VIDEODRIVER", "dummy"},
+        {"LD_PRELOAD", VEZ_FAILING_SDL},
+        {"VEZ_FAILING_SDL_CALL", call},
+        // In the sanitizer build: the preloaded library comes before the sanitizer's.
+        {"ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0"}};
+    ChildProcess vez({VEZ_BINARY}, options);
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out) << "the run waits with no window";
+    EXPECT_EQ(end.exit_status, 0);
+    EXPECT_EQ(end.errors, std::string(no_display_line) + " (" + call + " failed as the test asked)\n");
+    EXPECT_EQ(reported_message(end.output), "Illegal function call") << end.output;
+  }
+}
+
 TEST(ConsoleTest, InTheWindowAsTheConsoleWithoutAWindowTheRunEndsWithoutAWait) {
   // Nothing of the run reaches the terminal, so no wait for a key may happen there unseen; the
   // report, which no page shows either, goes to standard error after the cause.

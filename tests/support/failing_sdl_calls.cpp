@@ -1,0 +1,43 @@
+// Preloaded into the program by end-to-end tests (LD_PRELOAD): the SDL call named in
+// VEZ_FAILING_SDL_CALL fails each time, as SDL's own failures do, with an error that names
+// it; every other call goes to SDL. Failures that no driver can be made to give on demand.
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool fails(const char* call) {
+  const char* named = std::getenv("VEZ_FAILING_SDL_CALL");
+  if (named == nullptr || std::strcmp(named, call) != 0) return false;
+  SDL_SetError("%s failed as the test asked", call);
+  return true;
+}
+
+template <class Function>
+Function* sdls(const char* call) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, call));
+}
+
+}  // namespace
+
+extern "C" {
+
+SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {
+  if (fails("SDL_CreateWindow")) return nullptr;
+  return sdls<decltype(SDL_CreateWindow)>("SDL_CreateWindow")(title, x, y, w, h, flags);
+}
+
+SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
+  if (fails("SDL_CreateRenderer")) return nullptr;
+  return sdls<decltype(SDL_CreateRenderer)>("SDL_CreateRenderer")(window, index, flags);
+}
+
+SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w, int h) {
+  if (fails("SDL_CreateTexture")) return nullptr;
+  return sdls<decltype(SDL_CreateTexture)>("SDL_CreateTexture")(renderer, format, access, w, h);
+}
+
+}  // extern "C"
