@@ -151,6 +151,39 @@ TEST_F(SdlBellSoundTest, ALongBurstOfBellsKeepsAFewSecondsOfBeeps) {
   EXPECT_EQ(beeps_played().size(), 1u);
 }
 
+// A bell that goes, while its tone plays or after its device has closed again, takes its
+// device, its close timer and SDL's audio with it, however often it opened the device: nothing
+// of it plays or runs on after the program has let it go.
+TEST_F(SdlBellSoundTest, ABellLetGoLeavesNoDeviceTimerOrAudioBehind) {
+  const struct {
+    const char* when;
+    int rings;
+    bool each_played_out;
+  } cases[] = {
+      {"while its tone plays", 1, false},
+      {"after its device closed, opened three times", 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO | SDL_INIT_TIMER), 0u);
+    CapturedOutput output;
+    {
+      SdlBell bell(output, true);
+      for (int i = 0; i < c.rings; ++i) {
+        bell.ring();
+        ASSERT_TRUE(std::filesystem::exists(path_)) << "the bell opened no device";
+        if (c.each_played_out) {
+          ASSERT_TRUE(await_device_closed());
+        }
+      }
+    }
+    EXPECT_FALSE(device_open()) << "the device outlives the bell";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio outlives the bell";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u) << "SDL's timer outlives the bell";
+    EXPECT_EQ(output.bytes_written, "");
+  }
+}
+
 // ALSA reports every sound card it cannot find on standard error; on a machine without one
 // that chatter must not reach the user's terminal.
 TEST(SdlBellTest, LookingForAnAudioDeviceWritesNothingOnStandardError) {
