@@ -103,10 +103,9 @@ KeyRow meaning_of(KeyEvent event) {
   }
   // F1 to F12 do nothing; every other key sounds the bell (Ctrl+G, Ctrl+L, Ctrl+6, Ctrl+minus,
   // Up, Down, Ctrl+PgDn, Ctrl+Home, Alt+letters, PgUp and the like).
-  const bool function_key =
-      event.kind == KeyKind::extended &&
-      ((event.code >= key::f1.code && event.code <= key::f10.code) || event == key::f11 ||
-       event == key::f12);
+  const bool function_key = event.kind == KeyKind::extended &&
+                            ((event.code >= key::f1.code && event.code <= key::f10.code) ||
+                             event == key::f11 || event == key::f12);
   return {event, function_key ? Action::nothing : Action::bell, false};
 }
 

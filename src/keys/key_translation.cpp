@@ -30,13 +30,13 @@ std::optional<KeyEvent> extended(int code) {
 
 std::optional<KeyEvent> function_key(int number, Modifiers m) {
   if (number <= 10) {
-    const int first = m.alt    ? key::alt_f1_code
+    const int first = m.alt     ? key::alt_f1_code
                       : m.ctrl  ? key::ctrl_f1_code
                       : m.shift ? key::shift_f1_code
                                 : key::f1_code;
     return extended(first + number - 1);
   }
-  const int first = m.alt    ? key::alt_f11_code
+  const int first = m.alt     ? key::alt_f11_code
                     : m.ctrl  ? key::ctrl_f11_code
                     : m.shift ? key::shift_f11_code
                               : key::f11_code;
@@ -167,7 +167,8 @@ std::optional<int> letter_index(const KeyDescription& key) {
 
 std::optional<KeyEvent> alt_combination(const KeyDescription& press) {
   if (const auto letter = letter_index(press)) return extended(key::alt_letter_codes[*letter]);
-  if (const auto position = top_row_position(press.key)) return extended(key::alt_1_code + *position);
+  if (const auto position = top_row_position(press.key))
+    return extended(key::alt_1_code + *position);
   return nothing;
 }
 

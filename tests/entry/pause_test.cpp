@@ -36,8 +36,7 @@ TEST_F(PauseTest, WaitsWithTheOverwriteCursorAndShowsNothingOfTheKey) {
 
 TEST_F(PauseTest, AnyKeyEndsItSilentlyAndLeavesTheRestWaiting) {
   const KeyEvent ending_keys[] = {
-      KeyEvent::character(' '), key::enter, key::escape, key::f1, key::right,
-      key::alt('Q'),
+      KeyEvent::character(' '), key::enter, key::escape, key::f1, key::right, key::alt('Q'),
       key::ctrl('G'),
   };
   for (const KeyEvent event : ending_keys) {
