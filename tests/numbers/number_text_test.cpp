@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
+#include <string>
+
+#include "case_names.h"
 
 namespace {
 
@@ -11,7 +15,16 @@ struct FormatCase {
   const char* text;
 };
 
+void PrintTo(const FormatCase& format, std::ostream* out) {
+  *out << std::hexfloat << format.value << " as \"" << format.text << '"';
+}
+
 class FormatSingle : public ::testing::TestWithParam<FormatCase> {};
+
+// Each case is named for the single it writes.
+std::string value_case_name(const ::testing::TestParamInfo<FormatCase>& info) {
+  return case_name_for_number(info.param.value);
+}
 
 TEST_P(FormatSingle, WritesTheNumberTextForm) {
   EXPECT_EQ(format_single(GetParam().value), GetParam().text) << "value " << GetParam().value;
@@ -34,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0.0379080437f, " 3.790804E-02"}, FormatCase{1E+30f, " 1E+30"},
                       FormatCase{4.68E-25f, " 4.68E-25"},
                       FormatCase{std::numeric_limits<float>::max(), " 3.402823E+38"},
-                      FormatCase{1.3753284822975725E-33f, " 1.375328E-33"}));
+                      FormatCase{1.3753284822975725E-33f, " 1.375328E-33"}),
+    value_case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, FormatSingle,
@@ -53,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1E+20f, " 1E+20"}, FormatCase{1E-10f, " 1E-10"},
         // The fixed form's two limits: seven digits before the point, seven places after it.
         FormatCase{1234567.0f, " 1234567"}, FormatCase{123456.7f, " 123456.7"},
-        FormatCase{0.0000012f, " .0000012"}, FormatCase{0.000001f, " .000001"}));
+        FormatCase{0.0000012f, " .0000012"}, FormatCase{0.000001f, " .000001"}),
+    value_case_name);
 
 // The numbers of the main loop's worked values: the frequencies typed, and the wire lengths as
 // the singles nearest to 468000 divided by them.
@@ -62,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(MainLoopValues, FormatSingle,
                                            FormatCase{15100.0f, " 15100"},
                                            FormatCase{30.9933775f, " 30.99338"},
                                            FormatCase{15600.0f, " 15600"}, FormatCase{30.0f, " 30"},
-                                           FormatCase{4.68E-25f, " 4.68E-25"}));
+                                           FormatCase{4.68E-25f, " 4.68E-25"}),
+                         value_case_name);
 
 }  // namespace

@@ -8,8 +8,18 @@
 #include <string>
 
 #include "base/error_code.h"
+#include "case_names.h"
 
 namespace {
+
+// Each case is named for the text it reads, or for the value it narrows.
+template <class Case>
+std::string text_case_name(const ::testing::TestParamInfo<Case>& info) {
+  return case_name_for_text(info.param.text);
+}
+std::string value_case_name(const ::testing::TestParamInfo<double>& info) {
+  return case_name_for_number(info.param);
+}
 
 struct ReadingCase {
   std::string text;
@@ -44,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"abc", 0}, ReadingCase{"Q", 0}, ReadingCase{".", 0}, ReadingCase{"quit", 0},
         ReadingCase{"1.2.3", 1.2}, ReadingCase{"-0", 0}, ReadingCase{"-0.000", 0},
         ReadingCase{"- .", 0}, ReadingCase{"007", 7}, ReadingCase{"0.000000000000000000001", 1E-21},
-        ReadingCase{"15300 x 2", 15300}));
+        ReadingCase{"15300 x 2", 15300}),
+    text_case_name<ReadingCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Suffixes, ReadNumber,
@@ -55,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"-2147483648&", -2147483648.0},
                       ReadingCase{"2147483647&", 2147483647}, ReadingCase{"0%", 0},
                       ReadingCase{"1.5!", 1.5}, ReadingCase{"1E2#", 100},
-                      ReadingCase{"15300$", 15300}));
+                      ReadingCase{"15300$", 15300}),
+    text_case_name<ReadingCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Radix, ReadNumber,
@@ -72,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"&H-80000000&", -2147483648.0}, ReadingCase{"&H-80000001", 2147483647},
         // Digits beyond 32 bits push the high ones out of the accumulator.
         ReadingCase{"&H100000000", 0}, ReadingCase{"&H123456789", 0x23456789},
-        ReadingCase{"&H1FFFFFFFF", -1}));
+        ReadingCase{"&H1FFFFFFFF", -1}),
+    text_case_name<ReadingCase>);
 
 // The radix forms at the limits of "%" and "&" (the decimal limits are among the suffixes
 // above), and "!" and "#", which take any value. A radix "-0" is no negative number.
@@ -87,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"-2147483649!", -2147483649.0}, ReadingCase{"1E38!", 1E38},
                       ReadingCase{"&H80000000!", -2147483648.0}, ReadingCase{"&H100000000!", 0},
                       ReadingCase{"40000#", 40000}, ReadingCase{"-2147483649#", -2147483649.0},
-                      ReadingCase{"1E300#", 1E300}, ReadingCase{"&H80000000#", -2147483648.0}));
+                      ReadingCase{"1E300#", 1E300}, ReadingCase{"&H80000000#", -2147483648.0}),
+    text_case_name<ReadingCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Magnitudes, ReadNumber,
@@ -105,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"1.7976931348623155E308", 1.7976931348623155E308},
                       ReadingCase{"9007199254740993", 9007199254740992.0},
                       ReadingCase{"9007199254740995", 9007199254740996.0},
-                      ReadingCase{"0.99999998", 0.99999998},
-                      ReadingCase{"0.99999997", 0.99999997}));
+                      ReadingCase{"0.99999998", 0.99999998}, ReadingCase{"0.99999997", 0.99999997}),
+    text_case_name<ReadingCase>);
 
 // Only the first 255 characters from where the number begins take part.
 INSTANTIATE_TEST_SUITE_P(ExaminedCharacters, ReadNumber,
@@ -116,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(ExaminedCharacters, ReadNumber,
                                                        1.11111111111111111E+254},
                                            ReadingCase{"." + std::string(253, '0') + "15", 1E-254},
                                            ReadingCase{"&H" + std::string(255, '0') + "1", 0},
-                                           ReadingCase{"&H" + std::string(254, '0') + "1F", 1}));
+                                           ReadingCase{"&H" + std::string(254, '0') + "1F", 1}),
+                         text_case_name<ReadingCase>);
 
 struct FailingCase {
   std::string text;
@@ -150,13 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"&H10000%", error::type_mismatch},
         FailingCase{"&H-80000001&", error::type_mismatch},
         FailingCase{"&H100000000&", error::type_mismatch},
-        FailingCase{"&H100000000%", error::type_mismatch}));
+        FailingCase{"&H100000000%", error::type_mismatch}),
+    text_case_name<FailingCase>);
 
 // One past a limit of "%" or "&" in a radix form.
 INSTANTIATE_TEST_SUITE_P(SuffixLimits, ReadNumberFails,
                          ::testing::Values(FailingCase{"&H-8001%", error::type_mismatch},
                                            FailingCase{"&O200000%", error::type_mismatch},
-                                           FailingCase{"&H80000000&", error::type_mismatch}));
+                                           FailingCase{"&H80000000&", error::type_mismatch}),
+                         text_case_name<FailingCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Overflow, ReadNumberFails,
@@ -165,12 +182,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCase{"1.7976931348623157E308", error::overflow},
                       FailingCase{"1E99999999999", error::overflow},
                       FailingCase{"1E400%", error::overflow},
-                      FailingCase{std::string(200, '9') + "E200", error::overflow}));
+                      FailingCase{std::string(200, '9') + "E200", error::overflow}),
+    text_case_name<FailingCase>);
 
 struct NarrowingCase {
   double value;
   float single;
 };
+
+void PrintTo(const NarrowingCase& narrowing, std::ostream* out) {
+  *out << std::hexfloat << narrowing.value;
+}
+
+std::string narrowing_case_name(const ::testing::TestParamInfo<NarrowingCase>& info) {
+  return case_name_for_number(info.param.value);
+}
 
 class NarrowToSingle : public ::testing::TestWithParam<NarrowingCase> {};
 
@@ -189,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NarrowingCase{0.99999997, 0.99999994f},
                       // A tie goes to the even significand.
                       NarrowingCase{1 + 0x1p-24, 1.0f},
-                      NarrowingCase{1 + 3 * 0x1p-24, 1 + 0x1p-22f}));
+                      NarrowingCase{1 + 3 * 0x1p-24, 1 + 0x1p-22f}),
+    narrowing_case_name);
 
 class NarrowToSingleFails : public ::testing::TestWithParam<double> {};
 
@@ -199,7 +226,8 @@ TEST_P(NarrowToSingleFails, WithOverflow) {
 
 INSTANTIATE_TEST_SUITE_P(BeyondTheSingleRange, NarrowToSingleFails,
                          ::testing::Values(3.4028236E38, 1E39, -1E39, 0x1.ffffffp+127,
-                                           -0x1.ffffffp+127, DBL_MAX));
+                                           -0x1.ffffffp+127, DBL_MAX),
+                         value_case_name);
 
 // The numbers' side of the main loop: the text read, narrowed, and compared with 1.
 struct FrequencyCase {
@@ -234,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrequencyCase{"0.999", 0.999f, false}, FrequencyCase{"Quit", 0.0f, false},
                       FrequencyCase{"qq", 0.0f, false}, FrequencyCase{"1E+30", 1E+30f, true},
                       FrequencyCase{"0.99999998", 1.0f, true},
-                      FrequencyCase{"0.99999997", 0.99999994f, false}));
+                      FrequencyCase{"0.99999997", 0.99999994f, false}),
+    text_case_name<FrequencyCase>);
 
 }  // namespace
