@@ -1,7 +1,11 @@
 #include "expected_page.h"
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "display/font.h"
 
@@ -97,4 +101,105 @@ std::string page_differences(const Page& actual, const Page& expected) {
   }
   if (count == 0) return {};
   return std::to_string(count) + " pixels differ:" + out.str();
+}
+
+namespace {
+
+struct CellColour {
+  std::uint8_t attribute;
+  bool over_shapes;
+};
+
+std::optional<CellColour> colour_of(char letter) {
+  const bool over_shapes = std::isupper(static_cast<unsigned char>(letter)) != 0;
+  switch (std::tolower(static_cast<unsigned char>(letter))) {
+    case 'w':
+      return CellColour{15, over_shapes};
+    case 'b':
+      return CellColour{6, over_shapes};
+    case 'r':
+      return CellColour{12, over_shapes};
+    case 'y':
+      return CellColour{14, over_shapes};
+    default:
+      return std::nullopt;
+  }
+}
+
+[[noreturn]] void malformed(std::string_view name, const std::string& why) {
+  throw std::runtime_error("expected_screens.txt, screen " + std::string(name) + ": " + why);
+}
+
+// The next grid of 25 rows of 80 cells between bars.
+std::vector<std::string> read_grid(std::istream& in, std::string_view name) {
+  std::vector<std::string> rows;
+  std::string line;
+  constexpr auto rows_wanted = static_cast<std::size_t>(text_rows);
+  constexpr auto cells = static_cast<std::size_t>(text_columns);
+  while (rows.size() < rows_wanted && std::getline(in, line)) {
+    if (line.size() != cells + 2 || line.front() != '|' || line.back() != '|')
+      malformed(name, "row " + std::to_string(rows.size() + 1) + " is no 80 cells between bars");
+    rows.push_back(line.substr(1, cells));
+  }
+  if (rows.size() != rows_wanted) malformed(name, "fewer than 25 rows");
+  return rows;
+}
+
+}  // namespace
+
+ExpectedPage expected_screen(std::string_view name) {
+  std::ifstream in(VEZ_SOURCE_DIR "/tests/calculator/expected_screens.txt");
+  std::string line;
+  while (std::getline(in, line) && line != "screen " + std::string(name)) {
+  }
+  if (!in) malformed(name, "not in the fixture");
+  const std::vector<std::string> text = read_grid(in, name);
+  if (!std::getline(in, line) || line != "colours") malformed(name, "no colours after the text");
+  const std::vector<std::string> colours = read_grid(in, name);
+
+  ExpectedPage page;
+  auto write_cells = [&](bool over_shapes) {
+    for (int row = 1; row <= text_rows; ++row)
+      for (int column = 1; column <= text_columns; ++column) {
+        const auto r = static_cast<std::size_t>(row - 1);
+        const auto c = static_cast<std::size_t>(column - 1);
+        const auto colour = colour_of(colours[r][c]);
+        if (colour && colour->over_shapes == over_shapes)
+          page.text(row, column, text[r].substr(c, 1), colour->attribute);
+      }
+  };
+  write_cells(false);
+  while (std::getline(in, line) && !line.empty()) {
+    std::istringstream shape(line);
+    std::string kind;
+    int x = 0;
+    int y = 0;
+    char letter = 0;
+    shape >> kind >> x >> y;
+    if (kind == "box") {
+      int x2 = 0;
+      int y2 = 0;
+      shape >> x2 >> y2 >> letter;
+      if (const auto colour = colour_of(letter); shape && colour) {
+        page.box(x, y, x2, y2, colour->attribute);
+        continue;
+      }
+    } else if (kind == "ring") {
+      int radius = 0;
+      shape >> radius >> letter;
+      const auto colour = colour_of(letter);
+      if (shape && colour && (radius == 10 || radius == 11)) {
+        page.ring(x, y, radius == 10 ? ring_of_radius_10() : ring_of_radius_11(),
+                  colour->attribute);
+        continue;
+      }
+    }
+    malformed(name, "no shape: " + line);
+  }
+  write_cells(true);
+  for (int row = 1; row <= text_rows; ++row)
+    for (int column = 1; column <= text_columns; ++column)
+      if (colours[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] == '@')
+        page.invert_cell(row, column, 15);
+  return page;
 }

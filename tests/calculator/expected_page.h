@@ -34,5 +34,10 @@ class ExpectedPage {
   Page pixels_{};
 };
 
+// A screen of expected_screens.txt, the fixture of the four screens as they wait for their key,
+// built in the fixture's order: the written cells, the shapes, the cells written over them, the
+// entry cursor. Throws std::runtime_error when the fixture holds no such screen or is malformed.
+ExpectedPage expected_screen(std::string_view name);
+
 // Empty when the pages agree; else the number of differing pixels and the first few of them.
 std::string page_differences(const Page& actual, const Page& expected);

@@ -71,35 +71,6 @@ Palette palette_with_dark_blue_background() {
   return {8, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 }
 
-// The main screen as it stands at the frequency prompt, drawn in the order of its steps.
-ExpectedPage main_screen_at_prompt() {
-  ExpectedPage page;
-  page.box(10, 10, 630, 330, white);
-  page.box(4, 4, 635, 335, white);
-  page.box(10, 10, 630, 32, white);
-  page.text(2, 3, "VER. 1.00", white);
-  page.text(2, 27, "HALF-WAVE AERIAL SIZING TOOL", white);
-  page.text(2, 71, "10/20/91", white);
-  page.box(50, 60, 590, 140, brown);
-  page.text(6, 20, " What we will be doing here is calculating", 12);
-  page.text(7, 21, " the length of wire needed to receive a ", 12);
-  page.text(8, 10, " a shortwave station based on the station's transmit frequency.", 12);
-  page.text(9, 15, "Due to space limitations, some lengths are impractical.", 12);
-  page.text(10, 18, "** This formula results in a half-wave antenna **.", 14);
-  page.text(22, 62, "TAV Software", brown);
-  page.text(23, 62, "Tarly, QM", brown);
-  page.ring(600, 300, ring_of_radius_11(), brown);
-  page.text(23, 74, "T", brown);
-  page.text(22, 76, "A", brown);
-  page.text(23, 77, "V", brown);
-  page.ring(610, 315, ring_of_radius_10(), brown);
-  page.ring(590, 315, ring_of_radius_10(), brown);
-  page.text(20, 27, "Press Q to Quit or H for Help", white);
-  page.text(16, 27, " TRANSMIT FREQUENCY IN kHz? ", white);
-  page.invert_cell(16, 55, white);
-  return page;
-}
-
 class WholeRunTest : public RunTest {
  protected:
   // Runs the program over the staged keys; the run ends when they run out, or by quitting.
@@ -127,7 +98,7 @@ TEST_F(WholeRunTest, MainScreenAtThePrompt) {
   EXPECT_EQ(shown.active_page, 1);
   EXPECT_EQ(shown.visual_page, 1);
   EXPECT_EQ(shown.palette, palette_with_dark_blue_background());
-  EXPECT_EQ(page_differences(shown.pages[1], main_screen_at_prompt().pixels()), "");
+  EXPECT_EQ(page_differences(shown.pages[1], expected_screen("main").pixels()), "");
   EXPECT_EQ(page_differences(shown.pages[0], blank_page), "");
 }
 
@@ -167,35 +138,9 @@ TEST_F(WholeRunTest, MainScreenLandmarks) {
 }
 
 TEST_F(WholeRunTest, ScreensWhileTheyWaitForTheirKey) {
-  ExpectedPage result;
-  result.text(5, 21, " 15300 Khz was the frequency you entered", white);
-  result.text(6, 22, " That frequeny would require a wire ", white);
-  result.text(7, 28, " 30.58824 feet in length.", white);
-  result.text(18, 25, " <<press any key to continue>>? ", white);
-  result.invert_cell(18, 57, white);
-
-  ExpectedPage help;
-  help.text(2, 5, " Enter the frequency  of the station you desire to receive at the", white);
-  help.text(3, 5, " TRANSMIT FREQUENCY in kHz prompt", white);
-  help.text(4, 5, " Remember that rather than cutting an antenna for a specific band", white);
-  help.text(5, 5, " you would be better off to determine the center band of a particular", white);
-  help.text(6, 5, " band and use that for the base frequency.", white);
-  help.text(7, 5, " For example if you were wanting to listen to a frequency in the", white);
-  help.text(8, 5, " 19 meter band (15100kHz-15600kHz) figure the antenna for the", white);
-  help.text(9, 5, " frequency of 15300kHz.", white);
-  help.text(11, 18, "468000", white);
-  help.text(12, 15, "------------", white);
-  help.text(13, 9, "desired frequency in kHz", white);
-  help.text(20, 22, "Press any key to exit to main menu? ", white);
-  help.invert_cell(20, 58, white);
-
-  ExpectedPage farewell;
-  farewell.text(12, 20, " Address your questions and comments to:", white);
-  farewell.text(13, 33, " Thomas A. Vance", white);
-  farewell.text(14, 28, " Post Office Box 1020", white);
-  farewell.text(15, 26, " Tarly, QM 20457-1020", white);
-  farewell.text(20, 26, "Press Any Key To Continue? ", white);
-  farewell.invert_cell(20, 53, white);
+  const ExpectedPage result = expected_screen("result");
+  const ExpectedPage help = expected_screen("help");
+  const ExpectedPage farewell = expected_screen("farewell");
 
   struct Case {
     const char* typed;
