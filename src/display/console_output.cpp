@@ -1,5 +1,6 @@
 #include "display/console_output.h"
 
+#include "base/accessible_text.h"
 #include "base/device_error.h"
 #include "base/devices.h"
 #include "base/run_end.h"
@@ -26,5 +27,10 @@ void flush_standard_output() {
 }
 
 void write_transcript(std::string_view bytes) {
+  devices().accessible_text->write(bytes);
   if (run_state().transcript_on) write_standard_output(bytes);
+}
+
+void tell_written_text() {
+  devices().accessible_text->tell();
 }

@@ -43,6 +43,7 @@ std::optional<KeyEvent> read_key(bool wait) {
     // The user must see everything written so far before the program sits waiting.
     present_display();
     flush_standard_output();
+    tell_written_text();
   }
   return take_from_queue(wait);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/accessible_text.h"
 #include "base/key_codes.h"
 #include "base/run_end.h"
 #include "base/run_state.h"
@@ -130,6 +131,7 @@ Text LineEditor::edit() {
   while (!accepted_) {
     if (!batch_.empty() && !key_waiting()) place_batch();
     invert_entry_cursor(insert_);
+    devices().accessible_text->show_entry(text_, cursor_);
     const KeyEvent event = wait_for_key();
     invert_entry_cursor(insert_);
     if (is_typed_as_text(event)) {
@@ -287,5 +289,6 @@ void LineEditor::interrupt() {
 void LineEditor::write_finished_text() {
   if (text_written_) return;
   text_written_ = true;
+  devices().accessible_text->end_entry();
   write_transcript(text_);
 }

@@ -22,6 +22,7 @@ void closing_wait() {
   write_report(message_text(message::hit_any_key));
   flush_standard_output();
   present_display();
+  tell_written_text();
   discard_waiting_keys();
   KeyEvent key{};
   devices().keyboard->take(true, key);

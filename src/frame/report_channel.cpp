@@ -1,5 +1,6 @@
 #include "frame/report_channel.h"
 
+#include "base/accessible_text.h"
 #include "base/devices.h"
 #include "base/display_state.h"
 #include "base/message_catalogue.h"
@@ -11,9 +12,10 @@
 
 namespace {
 
-// True when the bytes went onto the page in view.
+// True when the bytes went onto the page in view; assistive technology gets them as well.
 bool show_on_page(std::string_view bytes) {
   if (run_state().output_redirected || display_state().mode != graphics_mode) return false;
+  devices().accessible_text->write(bytes);
   for (const char c : bytes) {
     if (c == '\n') {
       move_to_next_line();

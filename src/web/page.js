@@ -9,6 +9,7 @@ var vezPage = (function () {
   const typing = document.getElementById('typing');
   const fullScreenButton = document.getElementById('full-screen');
   const notice = document.getElementById('notice');
+  const log = document.getElementById('log');
   const pageContext = page.getContext('2d');
   const screenContext = screen.getContext('2d');
   const scaled = document.createElement('canvas');
@@ -252,13 +253,36 @@ var vezPage = (function () {
       _vez_key_up(keyNumberOf(event), characterOf(event.key), flagsOf(event));
   }
 
-  // The text input holds one blank, so that a touch keyboard's Backspace has something to take.
-  // A word being composed (predictive typing) is handed over once it is finished.
+  // The text input holds the line being edited, with the caret at its cursor, as the program
+  // tells it, so that a screen reader reads the entry as it is typed and edited; between
+  // entries it holds one blank, so that a touch keyboard's Backspace has something to take.
+  // What a touch keyboard does to it goes to the program as keys, and the text input shows the
+  // program's line again. A word being composed (predictive typing) is handed over once it is
+  // finished.
   const held = ' ';
+  let shown = { text: held, cursor: 1 };
+  function showEntry() {
+    typing.value = shown.text;
+    if (document.activeElement === typing) typing.setSelectionRange(shown.cursor, shown.cursor);
+  }
+
+  // What was typed into the text input: what stands between the parts it has in common with
+  // what it showed.
+  function insertedText(before, after) {
+    let start = 0;
+    while (start < before.length && start < after.length && before[start] === after[start])
+      ++start;
+    let end = 0;
+    while (end < before.length - start && end < after.length - start &&
+           before[before.length - 1 - end] === after[after.length - 1 - end])
+      ++end;
+    return after.slice(start, after.length - end);
+  }
+
   function onTextInput(event) {
     if (event.isComposing) return;
     const text = typing.value;
-    typing.value = held;
+    showEntry();
     const state = root.dataset.vez;
     if (state === 'ended') {
       startNewRun();
@@ -275,10 +299,12 @@ var vezPage = (function () {
     };
     if (event.type === 'input' && event.inputType === 'deleteContentBackward') {
       press('Backspace');
+    } else if (event.type === 'input' && event.inputType === 'deleteContentForward') {
+      press('Delete');
     } else if (event.type === 'input' && event.inputType === 'insertLineBreak') {
       press('Enter');
     } else {
-      const typed = typeof event.data === 'string' ? event.data : text.replace(held, '');
+      const typed = insertedText(shown.text, text);
       // Once the type-ahead is full the rest of the text is dropped as well: the program reads
       // no key before this handler is done.
       for (const character of typed) if (!_vez_text(character.codePointAt(0))) break;
@@ -310,6 +336,22 @@ var vezPage = (function () {
 
   function beginRun() {
     setState('running');
+  }
+
+  // What the program wrote since it last waited goes to the live log, a line to a paragraph,
+  // in place of what the log held (nothing new, and the log keeps the last screen's lines); the
+  // line being edited goes into the text input. The program tells both before each wait.
+  function tell(lines, entry, cursor) {
+    if (lines !== '') {
+      const paragraphs = lines.slice(0, -1).split('\n').map((line) => {
+        const paragraph = document.createElement('p');
+        paragraph.textContent = line;
+        return paragraph;
+      });
+      log.replaceChildren(...paragraphs);
+    }
+    shown = cursor < 0 ? { text: held, cursor: 1 } : { text: entry, cursor };
+    if (typing.value !== shown.text || typing.selectionStart !== shown.cursor) showEntry();
   }
 
   // The program waits here for a key; the frame it waits on has been drawn by then.
@@ -356,7 +398,7 @@ var vezPage = (function () {
   // A long press on the screen is no request for the picture's menu.
   screen.addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('fullscreenchange', layOut);
-  typing.value = held;
+  showEntry();
   showBlankPage();
   layOut();
   focusKeyboard();
@@ -368,6 +410,7 @@ var vezPage = (function () {
     ringBell,
     beginRun,
     nextKey,
+    tell,
     wakeKeyWait,
     nextRun,
   };

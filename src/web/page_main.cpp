@@ -9,6 +9,7 @@
 #include "frame/start_up.h"
 #include "web/page_keys.h"
 #include "web/page_presenter.h"
+#include "web/page_text.h"
 #include "web/web_audio_bell.h"
 
 namespace {
@@ -35,10 +36,14 @@ int main() {
   WebAudioBell bell;
   PageKeys keyboard(bell);
   PageSystem system;
+  PageText text;
   for (;;) {
     begin_run();
-    // A page has no standard output: what reaches the console is drawn on the page.
-    run_program({&presenter, &keyboard, discarding_output(), &bell, &system}, run_calculator);
+    // A page has no standard output: what reaches the console is drawn on the page, and its
+    // text told to a screen reader.
+    run_program({&presenter, &keyboard, discarding_output(), &bell, &system, discarding_output(),
+                 &text},
+                run_calculator);
     keyboard.discard_waiting();
     wait_for_new_run();
   }

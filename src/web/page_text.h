@@ -1,0 +1,23 @@
+#pragma once
+// The screen's text for the page's screen reader: at each wait for a key, the lines written
+// since the last wait go to the page's live log, and the line being edited, with its cursor,
+// into the focused text field.
+#include <cstddef>
+#include <string>
+
+#include "base/accessible_text.h"
+#include "web/written_lines.h"
+
+class PageText : public AccessibleText {
+ public:
+  void write(std::string_view bytes) override { lines_.write(bytes); }
+  void show_entry(std::string_view text, std::size_t cursor) override;
+  void end_entry() override { editing_ = false; }
+  void tell() override;
+
+ private:
+  WrittenLines lines_;
+  bool editing_ = false;
+  std::string entry_;
+  std::size_t cursor_ = 0;
+};

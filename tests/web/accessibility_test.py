@@ -1,0 +1,158 @@
+"""A screen reader hears what the screen says: read through Chromium's accessibility tree, the
+page's live log holds the lines written since the last wait for a key, in order, the focused
+text field holds the line being edited with the caret at its cursor, and the canvas has a text
+alternative.
+
+VEZ_WEB_SITE names the site folder.
+"""
+
+import os
+import re
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from browser import Key, PageTestCase, keys_for  # noqa: E402
+
+PROMPT = "TRANSMIT FREQUENCY IN kHz?"
+MAIN_SCREEN = [
+    "VER. 1.00", "HALF-WAVE AERIAL SIZING TOOL", "10/20/91",
+    "What we will be doing here is calculating", "the length of wire needed to receive a",
+    "a shortwave station based on the station's transmit frequency.",
+    "Due to space limitations, some lengths are impractical.",
+    "** This formula results in a half-wave antenna **.", "TAV Software", "Tarly, QM",
+    "T", "A", "V", "Press Q to Quit or H for Help", PROMPT,
+]
+HELP_SCREEN = [
+    "Enter the frequency of the station you desire to receive at the",
+    "TRANSMIT FREQUENCY in kHz prompt",
+    "Remember that rather than cutting an antenna for a specific band",
+    "you would be better off to determine the center band of a particular",
+    "band and use that for the base frequency.",
+    "For example if you were wanting to listen to a frequency in the",
+    "19 meter band (15100kHz-15600kHz) figure the antenna for the",
+    "frequency of 15300kHz.", "468000", "------------", "desired frequency in kHz",
+    "Press any key to exit to main menu?",
+]
+
+
+def spoken(text):
+    """The text as a screen reader says it: runs of blanks count as one."""
+    return " ".join(text.split())
+
+
+class AccessibilityTest(PageTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.browser.call("Accessibility.enable")
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+
+    def tree(self):
+        nodes = self.browser.call("Accessibility.getFullAXTree")["nodes"]
+        return {node["nodeId"]: node for node in nodes if not node.get("ignored")}
+
+    @staticmethod
+    def role(node):
+        return node.get("role", {}).get("value")
+
+    @staticmethod
+    def name(node):
+        return node.get("name", {}).get("value", "")
+
+    def texts_under(self, tree, node):
+        if self.role(node) == "StaticText":
+            return [self.name(node)]
+        return [text for child in node.get("childIds", []) if child in tree
+                for text in self.texts_under(tree, tree[child])]
+
+    def log_lines(self):
+        """The live log's lines, each paragraph's text as the accessibility tree has it."""
+        tree = self.tree()
+        logs = [node for node in tree.values() if self.role(node) == "log"]
+        self.assertEqual(len(logs), 1, "one live log")
+        log = logs[0]
+        self.assertEqual({p["name"]: p.get("value", {}).get("value")
+                          for p in log.get("properties", []) if p["name"] == "live"},
+                         {"live": "polite"})
+        return [spoken("".join(self.texts_under(tree, tree[child])))
+                for child in log.get("childIds", []) if child in tree]
+
+    def entry(self):
+        """The focused text field's name and value, and its caret."""
+        focused = [node for node in self.tree().values()
+                   if self.role(node) == "textbox"
+                   and any(p["name"] == "focused" and p["value"]["value"]
+                           for p in node.get("properties", []))]
+        self.assertEqual(len(focused), 1, "one text field has the focus")
+        node = focused[0]
+        caret = self.browser.evaluate("document.activeElement.selectionStart")
+        return self.name(node), node.get("value", {}).get("value", ""), caret
+
+    def type(self, text_or_keys):
+        keys = keys_for(text_or_keys) if isinstance(text_or_keys, str) else text_or_keys
+        state = None
+        for key in keys:
+            state = self.browser.type_key(key)
+        return state
+
+    def test_sizing_a_wire_is_heard_line_by_line(self):
+        self.assertEqual(self.log_lines(), MAIN_SCREEN)
+        self.assertEqual(self.type("15300\r"), "waiting")
+        self.assertEqual(self.log_lines(), [
+            PROMPT + " 15300", "15300 Khz was the frequency you entered",
+            "That frequeny would require a wire", "30.58824 feet in length.",
+            "<<press any key to continue>>?"])
+        # The pause's key: the main screen again, its prompt last, and not the pause once more.
+        self.assertEqual(self.type(" "), "waiting")
+        self.assertEqual(self.log_lines(), MAIN_SCREEN)
+
+    def test_help_is_heard_line_by_line(self):
+        self.assertEqual(self.type("h\r"), "waiting")
+        self.assertEqual(self.log_lines(), [PROMPT + " h"] + HELP_SCREEN)
+
+    def test_a_report_and_its_closing_wait_are_heard(self):
+        hit_any_key = re.escape("Hit any key to return to system")
+        cases = [
+            ("1E39\r", [re.escape(PROMPT + " 1E39"),
+                        r"Overflow in module VEZ at address [0-9A-F]{4}:[0-9A-F]{4}",
+                        hit_any_key]),
+            ("15\x03", [re.escape(PROMPT + " 15*Break*"), hit_any_key]),
+        ]
+        for typed, expected in cases:
+            with self.subTest(typed=typed):
+                self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+                self.assertEqual(self.type(typed), "waiting")
+                lines = self.log_lines()
+                self.assertEqual(len(lines), len(expected), lines)
+                for line, pattern in zip(lines, expected):
+                    self.assertRegex(line, "^" + pattern + "$")
+
+    def test_the_entry_is_in_the_focused_field_as_it_is_typed_and_edited(self):
+        steps = [
+            ("153", "153", 3),
+            ([Key.LEFT, Key.LEFT], "153", 1),
+            ([Key.INSERT] + keys_for("0"), "1053", 2),
+            ([Key.HOME, Key.DELETE], "053", 0),
+            ([Key.END, Key.BACKSPACE], "05", 2),
+            ([Key.ESCAPE], "", 0),
+            ("7\x01", "7\u263a", 2),  # Ctrl+A as the glyph the screen shows
+        ]
+        self.assertEqual(self.entry(), ("Entry", "", 0))
+        for keys, value, caret in steps:
+            with self.subTest(keys=keys):
+                self.assertEqual(self.type(keys), "waiting")
+                self.assertEqual(self.entry(), ("Entry", value, caret))
+        # Enter ends the entry: the result screen's pause has no line in the field.
+        self.assertEqual(self.type([Key.ESCAPE] + keys_for("15300\r")), "waiting")
+        self.assertEqual(self.entry()[1].strip(), "")
+
+    def test_the_screen_has_a_text_alternative(self):
+        images = [node for node in self.tree().values() if self.role(node) == "image"]
+        self.assertEqual(len(images), 1)
+        self.assertRegex(self.name(images[0]), r"^The screen of vez\b.*its text follows$")
+
+
+if __name__ == "__main__":
+    unittest.main()
