@@ -85,6 +85,29 @@ TEST_F(RedirectedRunTest, ResultsHelpARejectedFrequencyAndQuitting) {
   EXPECT_EQ(test.output.bytes_written, expected);
 }
 
+// The reading is forgiving: blanks anywhere in a decimal number, after the exponent letter
+// too, and whatever follows the number; the result screen shows what was read.
+TEST_F(RedirectedRunTest, TheResultScreenShowsTheFrequencyAsItWasRead) {
+  const struct {
+    const char* typed;
+    const char* frequency;
+    const char* wire_length;
+  } cases[] = {
+      {"2E +3", "2000", "234"},        {"4 d 3", "4000", "117"},
+      {"15 300", "15300", "30.58824"}, {"15.3 kHz", "15.3", "30588.23"},
+      {"&H3BBC", "15292", "30.60424"}, {"1 5 6 0 0 kHz", "15600", "30"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    test.output.bytes_written.clear();
+    test.keyboard.type(std::string(c.typed) + "\r q\r ");
+    EXPECT_EQ(run_program(test.devices(), run_calculator), 0);
+    EXPECT_EQ(test.output.bytes_written, main_screen + c.typed + "\r\n" +
+                                             result_screen(c.frequency, c.wire_length) +
+                                             main_screen + "q\r\n" + farewell_screen);
+  }
+}
+
 TEST_F(RedirectedRunTest, AQuitLetterWithBlanksAroundItStillQuits) {
   test.keyboard.type("  q  \r ");
   EXPECT_EQ(run_program(test.devices(), run_calculator), 0);

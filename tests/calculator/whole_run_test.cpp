@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/devices.h"
 #include "base/display_state.h"
 #include "base/key_source.h"
 #include "base/presenter.h"
@@ -179,6 +180,24 @@ TEST_F(WholeRunTest, QuittingEndsInOrderWithTheFarewellScreenCleared) {
   EXPECT_EQ(presenter.restored, 1);
   EXPECT_EQ(display_state().mode, start_text_mode);
   EXPECT_EQ(page_differences(display_state().pages[1], blank_page), "");
+}
+
+// The web page's devices: standard output takes nothing, and both handles are the console, so
+// the page is all the user sees. The run goes past every wait to the farewell screen.
+TEST_F(WholeRunTest, ARunWhoseStandardOutputTakesNothingGoesThroughEveryScreen) {
+  test.system.input_console = true;
+  test.system.output_console = true;
+  StagedKeys keys({"15300\r", " ", "h\r", " ", "q\r", " "});
+  Devices run_devices = test.devices();
+  run_devices.keyboard = &keys;
+  run_devices.presenter = &presenter;
+  run_devices.output = discarding_output();
+  EXPECT_EQ(run_program(run_devices, run_calculator), 0);
+  EXPECT_EQ(run_state().error_code, 0);
+  ASSERT_EQ(keys.pictures.size(), 6u);
+  EXPECT_TRUE(cell_shows(keys.pictures[1].pages[1], 7, 29, '3', {white}));
+  EXPECT_TRUE(cell_shows(keys.pictures[5].pages[1], 13, 34, 'T', {white}));
+  EXPECT_EQ(presenter.restored, 1);
 }
 
 }  // namespace

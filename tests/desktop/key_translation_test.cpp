@@ -248,6 +248,11 @@ TEST_F(KeyTranslationTest, AltWithKeypadDigitsGivesThatCodeWhenAltIsReleased) {
   EXPECT_EQ(type({key_press(SDL_SCANCODE_LALT, KMOD_LALT), key_press(SDL_SCANCODE_KP_6, alt),
                   key_press(SDL_SCANCODE_X, KMOD_LALT), key_release(SDL_SCANCODE_LALT)}),
             Events{ext(45)});
+  // The digits after the other key begin a new code: 66, not 666 modulo 256.
+  EXPECT_EQ(type({key_press(SDL_SCANCODE_LALT, KMOD_LALT), key_press(SDL_SCANCODE_KP_6, alt),
+                  key_press(SDL_SCANCODE_X, KMOD_LALT), key_press(SDL_SCANCODE_KP_6, alt),
+                  key_press(SDL_SCANCODE_KP_6, alt), key_release(SDL_SCANCODE_LALT)}),
+            (Events{ext(45), chr(66)}));
   EXPECT_EQ(type({key_press(SDL_SCANCODE_LALT, KMOD_LALT), key_release(SDL_SCANCODE_LALT)}),
             Events{});
 }

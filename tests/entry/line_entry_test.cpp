@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"BackspaceAtZeroDeletesTheFirst", keys("abc", key::home, key::backspace), "bc"},
         EditCase{"BackspaceDeletesBeforeTheCursor", keys("abc", key::left, key::backspace), "ac"},
         EditCase{"BackspaceOnEmptyText", keys(key::backspace, "x"), "x"},
+        EditCase{"BackspaceAfterTheOnlyCharacter", keys("1", key::backspace, "2"), "2"},
         EditCase{"DelAtTheCursor", keys("abc", key::home, key::del), "bc"},
         EditCase{"DelAtTheEnd", keys("abc", key::del), "abc"},
         EditCase{"LeftAtZero", keys("a", key::home, key::left, "x"), "x"},
@@ -107,8 +110,73 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"NextRunsToTheEnd",
                  keys("ab cd", key::home, key::ctrl_right, key::ctrl_right, "X"), "ab cdX"},
         EditCase{"OnlyAsciiLettersAndDigitsMakeWords",
-                 keys("a\xe9_b9", key::home, key::ctrl_right, "X"), "a\xe9_X9"}),
+                 keys("a\xe9_b9", key::home, key::ctrl_right, "X"), "a\xe9_X9"},
+        EditCase{"EveryDigitMakesAWord", keys("1 0 2", key::home, key::ctrl('F'), "9"), "1 9 2"},
+        EditCase{"ZeroStartsThePreviousWord", keys("1 0", key::ctrl('B'), "9"), "1 9"}),
     case_name<EditCase>);
+
+// The edit line while the entry waits for its next key: the row from the first typed column,
+// the cell under the entry cursor read through its inversion (overwrite mode), and the cursor's
+// column. A deletion shows at once, not only when Enter rewrites the line.
+struct ShownLine {
+  std::string text;
+  int cursor_column;
+  bool operator==(const ShownLine&) const = default;
+};
+
+void PrintTo(const ShownLine& shown, std::ostream* out) {
+  *out << '"' << shown.text << "\" with the cursor in column " << shown.cursor_column;
+}
+
+ShownLine line_as_it_waits(int row, int first, int last) {
+  const DisplayState& state = display_state();
+  ShownLine shown{"", state.cursor_row == row ? state.cursor_column : 0};
+  for (int column = first; column <= last; ++column) {
+    char read = '\0';
+    const int inverted_from = column == shown.cursor_column ? 0 : cell_height;
+    for (int code = ' '; code < 127 && read == '\0'; ++code) {
+      if (cell_shows(row, column, static_cast<unsigned char>(code), inverted_from)) {
+        read = static_cast<char>(code);
+      }
+    }
+    shown.text += read;
+  }
+  return shown;
+}
+
+struct ShownCase {
+  const char* name;
+  std::vector<KeyEvent> keys;
+  ShownLine shown;
+};
+
+void PrintTo(const ShownCase& shown, std::ostream* out) {
+  *out << shown.name;
+}
+
+class ShownLineTest : public LineEntryTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownLineTest, TheEditLineShowsTheChangeAtTheNextWait) {
+  press_all(test.keyboard, GetParam().keys);
+  std::optional<ShownLine> shown;
+  test.keyboard.then([&shown] { shown = line_as_it_waits(16, 55, 62); });
+  test.keyboard.press(key::enter);
+  enter_line(frequency_prompt);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(*shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deletions, ShownLineTest,
+    ::testing::Values(
+        ShownCase{"BackspaceAtTheEnd", keys("12", key::backspace), {"1       ", 56}},
+        ShownCase{"BackspaceInTheMiddle", keys("123", key::left, key::backspace), {"13      ", 56}},
+        ShownCase{"BackspaceAtZero", keys("12", key::home, key::backspace), {"2       ", 55}},
+        ShownCase{"DelInTheMiddle", keys("abc", key::home, key::right, key::del), {"ac      ", 56}},
+        ShownCase{"CtrlEndErasesToTheEnd", keys("abcd", key::left, key::left, key::ctrl_end),
+                  {"ab      ", 57}},
+        ShownCase{"EscErasesAll", keys("abc", key::escape), {"        ", 55}}),
+    case_name<ShownCase>);
 
 struct RefusedCase {
   const char* name;

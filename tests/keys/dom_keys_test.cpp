@@ -92,6 +92,10 @@ TEST(DomKeysTest, BrowserKeyPressesGiveThePcKeyboardsEvents) {
       {"Esc", {"Escape", "Escape"}, {chr(27)}},
       {"Ctrl+C is the break character", {"KeyC", "c", ctrl}, {chr(3)}},
       {"Ctrl+Shift+C", {"KeyC", "C", ctrl | shift}, {chr(3)}},
+      // Caps Lock or Shift make the key name a capital; Ctrl gives the same character.
+      {"Ctrl+Shift+A", {"KeyA", "A", ctrl | shift}, {chr(1)}},
+      {"Ctrl+Shift+Z", {"KeyZ", "Z", ctrl | shift}, {chr(26)}},
+      {"Ctrl+Z with Caps Lock", {"KeyZ", "Z", ctrl}, {chr(26)}},
       {"Ctrl+Pause", {"Pause", "Pause", ctrl}, {KeyEvent::break_key()}},
       {"Ctrl+Pause named Cancel", {"Pause", "Cancel", ctrl}, {KeyEvent::break_key()}},
       {"Pause alone", {"Pause", "Pause"}, {}},
@@ -149,6 +153,13 @@ TEST(DomKeysTest, AltWithKeypadDigitsGivesTheCodeWhenTheLeftAltIsReleased) {
   EXPECT_EQ(press(table, {"AltLeft", "Alt", alt | dom_flag::repeat}), Events{});
   EXPECT_EQ(press(table, {"Numpad5", "5", alt | num_lock}), Events{});
   EXPECT_EQ(release(table, {"AltLeft", "Alt", num_lock}), Events{chr(65)});
+  // Another key while Alt is held ends the code; the digits after it begin a new one.
+  EXPECT_EQ(press(table, left_alt), Events{});
+  EXPECT_EQ(press(table, {"Numpad6", "6", alt | num_lock}), Events{});
+  EXPECT_EQ(press(table, {"KeyX", "x", alt}), Events{ext(45)});
+  EXPECT_EQ(press(table, {"Numpad6", "6", alt | num_lock}), Events{});
+  EXPECT_EQ(press(table, {"Numpad6", "6", alt | num_lock}), Events{});
+  EXPECT_EQ(release(table, {"AltLeft", "Alt", num_lock}), Events{chr(66)});
 }
 
 TEST(DomKeysTest, EveryKeyOfTheTableHasOneBrowserName) {

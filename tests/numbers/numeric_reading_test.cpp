@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"-15300", -15300}, ReadingCase{"- 5", -5}, ReadingCase{"--5", 0},
         ReadingCase{"+-5", 0}, ReadingCase{".5", 0.5}, ReadingCase{"1e5", 100000},
         ReadingCase{"1E5", 100000}, ReadingCase{"1 e 5", 100000}, ReadingCase{"1E- 5", 1E-5},
+        ReadingCase{"2E +3", 2000}, ReadingCase{"1d\t-3", 0.001},
         ReadingCase{"1D3", 1000}, ReadingCase{"1d-3", 0.001}, ReadingCase{"1E", 1},
         ReadingCase{"1E-", 1}, ReadingCase{"1E+-5", 1}, ReadingCase{"E5", 0}, ReadingCase{"", 0},
         ReadingCase{"abc", 0}, ReadingCase{"Q", 0}, ReadingCase{".", 0}, ReadingCase{"quit", 0},
