@@ -402,6 +402,12 @@ var vezPage = (function () {
   showBlankPage();
   layOut();
   focusKeyboard();
+  // Keeps the site for use without a network; a browser offers it only on a secure origin.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    });
+  }
 
   return {
     nameKey: (code, number) => keyNumbers.set(code, number),

@@ -127,6 +127,7 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         ".html": "text/html",
         ".png": "image/png",
         ".svg": "image/svg+xml",
+        ".webmanifest": "application/manifest+json",
     }
 
     def end_headers(self):
