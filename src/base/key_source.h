@@ -15,6 +15,9 @@ class KeySource {
   };
   virtual ~KeySource() = default;
   virtual Take take(bool wait, KeyEvent& event) = 0;
+  // The closing wait's key: any key at the console, wherever the user may type it. A source
+  // with one place for keys takes it as a waiting take does.
+  virtual Take take_any_key(KeyEvent& event) { return take(true, event); }
   // Drops every key waiting in the type-ahead queue.
   virtual void discard_waiting() = 0;
   // The errno of the read that gave read_error. The key read decides what it means.

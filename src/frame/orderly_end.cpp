@@ -25,7 +25,7 @@ void closing_wait() {
   tell_written_text();
   discard_waiting_keys();
   KeyEvent key{};
-  devices().keyboard->take(true, key);
+  devices().keyboard->take_any_key(key);
   write_report(line_end);
   flush_standard_output();
 }

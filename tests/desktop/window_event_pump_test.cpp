@@ -1,10 +1,14 @@
 #include "desktop/window/window_event_pump.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "desktop/process/posix_system.h"
@@ -92,6 +96,88 @@ TEST_F(WindowEventPumpTest, SignalsArriveThroughTheEventWait) {
   EXPECT_EQ(take(true), KeySource::Take::quit);
   system.restore_break();
   system.restore_signals();
+}
+
+// A pseudo-terminal on standard input while it lives, as when the run was started from a
+// terminal; `type` writes what a person types at it.
+class TerminalOnStandardInput {
+ public:
+  TerminalOnStandardInput() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    const int slave = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    saved_input_ = dup(STDIN_FILENO);
+    dup2(slave, STDIN_FILENO);
+    close(slave);
+  }
+  ~TerminalOnStandardInput() {
+    if (saved_input_ >= 0) dup2(saved_input_, STDIN_FILENO);
+    if (saved_input_ >= 0) close(saved_input_);
+    if (master_ >= 0) close(master_);
+  }
+  bool ready() const { return saved_input_ >= 0 && isatty(STDIN_FILENO) == 1; }
+  void type(std::string_view bytes) const {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  // What is still there to read, a line begun and not ended included.
+  static std::string left_to_read() {
+    termios found{};
+    tcgetattr(STDIN_FILENO, &found);
+    termios look = found;
+    look.c_lflag &= static_cast<tcflag_t>(~ICANON);
+    look.c_cc[VMIN] = 0;
+    look.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &look);
+    std::string left;
+    char buffer[64];
+    for (ssize_t n; (n = read(STDIN_FILENO, buffer, sizeof buffer)) > 0;)
+      left.append(buffer, static_cast<std::size_t>(n));
+    tcsetattr(STDIN_FILENO, TCSANOW, &found);
+    return left;
+  }
+
+ private:
+  int master_ = -1;
+  int saved_input_ = -1;
+};
+
+// The closing wait of a run started from a terminal takes its key from the window or the
+// terminal; what either held before the wait is discarded, and the terminal's key is taken
+// whole, in raw mode, with the terminal given back as it was.
+TEST_F(WindowEventPumpTest, TheClosingWaitTakesAKeyFromTheWindowOrTheTerminal) {
+  const TerminalOnStandardInput terminal;
+  ASSERT_TRUE(terminal.ready());
+  termios before{};
+  ASSERT_EQ(tcgetattr(STDIN_FILENO, &before), 0);
+
+  terminal.type("typed early");
+  push(text_typed("e"));
+  keys.discard_waiting();
+  EXPECT_EQ(TerminalOnStandardInput::left_to_read(), "") << "the terminal's type-ahead";
+  push(text_typed("w"));
+  ASSERT_EQ(keys.take_any_key(event), KeySource::Take::event);
+  EXPECT_EQ(event, KeyEvent::character('w'));
+
+  terminal.type("\x1b[B");  // the Down key: three bytes, one key
+  ASSERT_EQ(keys.take_any_key(event), KeySource::Take::event);
+  EXPECT_EQ(event, KeyEvent::character(27));
+  EXPECT_EQ(TerminalOnStandardInput::left_to_read(), "");
+  termios after{};
+  ASSERT_EQ(tcgetattr(STDIN_FILENO, &after), 0);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+}
+
+TEST_F(WindowEventPumpTest, WithTheWindowAsTheOnlyConsoleTheTerminalIsNeverRead) {
+  const TerminalOnStandardInput terminal;
+  ASSERT_TRUE(terminal.ready());
+  WindowEventPump window_only(window, false);  // the fixture's pump is never used here
+  terminal.type("t");
+  window_only.discard_waiting();
+  push(text_typed("v"));
+  ASSERT_EQ(window_only.take_any_key(event), KeySource::Take::event);
+  EXPECT_EQ(event, KeyEvent::character('v'));
+  EXPECT_EQ(TerminalOnStandardInput::left_to_read(), "t");
 }
 
 TEST(SdlPresenterTest, WithoutADisplayModeNineIsRefusedAndStandardErrorSaysSo) {

@@ -6,11 +6,13 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -277,6 +279,33 @@ ChildEnd ChildProcess::terminate(std::chrono::milliseconds limit) {
 
 std::string ChildProcess::terminal_settings() const {
   return run_tool({"stty", "-a", "-F", terminal_name_}, {});
+}
+
+std::string ChildProcess::terminal_input_left() {
+  termios found{};
+  if (terminal_held_ < 0 || tcgetattr(terminal_held_, &found) != 0) return "(no terminal)";
+  // Out of line mode, a line begun and not ended can be read as well; nothing is waited for.
+  termios look = found;
+  look.c_lflag &= static_cast<tcflag_t>(~ICANON);
+  look.c_cc[VMIN] = 0;
+  look.c_cc[VTIME] = 0;
+  tcsetattr(terminal_held_, TCSANOW, &look);
+  std::string left;
+  std::array<char, 256> buffer{};
+  for (ssize_t n; (n = read(terminal_held_, buffer.data(), buffer.size())) > 0;)
+    left.append(buffer.data(), static_cast<std::size_t>(n));
+  tcsetattr(terminal_held_, TCSANOW, &found);
+  return left;
+}
+
+bool await_raw_terminal(const ChildProcess& child) {
+  for (int tries = 0; tries < 2000; ++tries) {
+    termios settings{};
+    if (tcgetattr(child.terminal(), &settings) != 0) return false;
+    if ((settings.c_lflag & ECHO) == 0) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
 }
 
 std::string run_tool(const std::vector<std::string>& command, const ChildOptions& options,

@@ -63,6 +63,9 @@ class ChildProcess {
   ChildEnd finish(std::chrono::milliseconds limit);
   // Asks the child to end (SIGTERM), then finishes it.
   ChildEnd terminate(std::chrono::milliseconds limit);
+  // Once the child has ended: what was typed at its terminal and is still there to be read,
+  // as the shell would read it next, a line begun but not ended included.
+  std::string terminal_input_left();
 
  private:
   bool collect(std::chrono::steady_clock::time_point deadline, bool until_exit);
@@ -80,6 +83,10 @@ class ChildProcess {
   ChildEnd end_;
   bool ended_ = false;
 };
+
+// Keys typed before a closing wait begins are discarded: a test types at the terminal once it
+// is raw. False when it never becomes raw.
+bool await_raw_terminal(const ChildProcess& child);
 
 // Runs a helper program to its end and returns its standard output.
 std::string run_tool(const std::vector<std::string>& command, const ChildOptions& options,

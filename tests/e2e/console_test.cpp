@@ -28,18 +28,6 @@ ChildOptions at_a_terminal_without_display(ChildOptions::Output output) {
 
 constexpr const char* no_display_line = "vez: no graphics display was found";
 
-// Keys typed before the closing wait begins are discarded: a test types once the terminal is
-// raw. False when it never becomes raw.
-bool await_raw_terminal(const ChildProcess& vez) {
-  for (int tries = 0; tries < 2000; ++tries) {
-    termios settings{};
-    if (tcgetattr(vez.terminal(), &settings) != 0) return false;
-    if ((settings.c_lflag & ECHO) == 0) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
-}
-
 TEST(ConsoleTest, WithoutAWindowModeNineIsRefusedAndTheRunEndsWithItsReport) {
   ChildProcess vez({VEZ_BINARY}, at_a_terminal_without_display(ChildOptions::Output::pipe));
   const ChildEnd end = vez.finish(20s);

@@ -218,6 +218,46 @@ TEST_F(WindowTest, AReportAtTheConsoleStandsOnThePageAndTheClosingWaitTakesAWind
   EXPECT_EQ(end.exit_status, 0) << "stderr: " << end.errors << " out: " << end.output;
 }
 
+// Started from a terminal, the run has two consoles: the window and the terminal. Ctrl+C at
+// the terminal breaks the prompt in the window, the report and the closing wait stand on both,
+// and a key at either ends the wait. A key typed at the terminal is taken whole, so that none
+// of it is left for the shell, and the terminal is given back as it was.
+TEST_F(WindowTest, AfterCtrlCAtTheTerminalAKeyAtTheTerminalOrInTheWindowEndsTheClosingWait) {
+  for (const bool at_the_terminal : {true, false}) {
+    const std::string answered = at_the_terminal ? "at the terminal" : "in the window";
+    ChildOptions at_the_console = vez_options_;
+    at_the_console.output = ChildOptions::Output::terminal;
+    ChildProcess vez({VEZ_BINARY}, at_the_console);
+    const std::string window = window_showing_main_screen();
+    ASSERT_FALSE(window.empty()) << "no window with the main screen";
+    vez.send("\x03");
+    ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).output;
+    EXPECT_NE(vez.output_so_far().find("^C*Break*\r\r\nHit any key"), std::string::npos)
+        << vez.output_so_far();
+    // The break stands after the prompt on row 16, the closing wait on the row below it.
+    const auto closing_wait_shown = [](const Screenshot& s) {
+      return white_pixels_in_rows(s, 17, 17, 1, 26) > 100;
+    };
+    const std::optional<Screenshot> shown = screenshot_showing(window, closing_wait_shown);
+    ASSERT_TRUE(shown && closing_wait_shown(*shown)) << "no closing wait in the window";
+    ASSERT_TRUE(await_raw_terminal(vez)) << "the terminal is raw while the closing wait waits";
+    if (at_the_terminal) {
+      vez.send("\x1b[A");  // the Up key: three bytes, one key
+    } else {
+      type(window, {"space"});
+    }
+    const ChildEnd end = vez.finish(20s);
+    EXPECT_FALSE(end.timed_out) << answered;
+    EXPECT_EQ(end.exit_status, 0) << answered;
+    EXPECT_EQ(end.terminal_after, end.terminal_before) << answered;
+    EXPECT_EQ(end.output.substr(end.output.rfind("*Break*")),
+              "*Break*\r\r\nHit any key to return to system\r\r\n")
+        << answered << ": the key is not echoed";
+    EXPECT_EQ(vez.terminal_input_left(), "") << answered << ": nothing left for the shell";
+    EXPECT_EQ(end.errors, "") << answered;
+  }
+}
+
 // With the window in use and a standard output that takes nothing, the run ends at its first
 // write, and the report that standard output cannot take goes to standard error.
 TEST_F(WindowTest, AReportThatStandardOutputCannotTakeGoesToStandardError) {

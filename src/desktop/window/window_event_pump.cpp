@@ -4,7 +4,11 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <optional>
+
 #include "desktop/process/signal_notes.h"
+#include "desktop/process/terminal_raw_mode.h"
+#include "desktop/window/terminal_watch.h"
 
 namespace {
 
@@ -35,16 +39,22 @@ WindowEventPump::~WindowEventPump() {
   watcher_.join();
 }
 
+void WindowEventPump::register_events() {
+  if (note_event_ != 0) return;
+  const Uint32 first = SDL_RegisterEvents(2);
+  if (first == static_cast<Uint32>(-1)) return;
+  note_event_ = first;
+  terminal_event_ = first + 1;
+}
+
 void WindowEventPump::watch_signal_notes() {
-  if (watcher_.joinable() || signal_note_fd() < 0) return;
-  note_event_ = SDL_RegisterEvents(1);
-  if (note_event_ == static_cast<Uint32>(-1)) return;
+  register_events();
+  if (watcher_.joinable() || signal_note_fd() < 0 || note_event_ == 0) return;
   watcher_ = std::thread(forward_signal_notes, note_event_);
 }
 
 KeySource::Take WindowEventPump::take(bool wait, KeyEvent& event) {
-  if (!window_.is_open())
-    return terminal_without_window_ ? terminal_.take(wait, event) : Take::quit;
+  if (!window_.is_open()) return terminal_is_console_ ? terminal_.take(wait, event) : Take::quit;
   watch_signal_notes();
   take_pending_events();
   for (;;) {
@@ -62,11 +72,42 @@ KeySource::Take WindowEventPump::take(bool wait, KeyEvent& event) {
   }
 }
 
-void WindowEventPump::discard_waiting() {
-  if (!window_.is_open()) {
-    if (terminal_without_window_) terminal_.discard_waiting();
-    return;
+KeySource::Take WindowEventPump::take_any_key(KeyEvent& event) {
+  if (!window_.is_open() || !terminal_is_console_) return take(true, event);
+  watch_signal_notes();
+  if (terminal_event_ == 0) return take(true, event);
+  // Raw for the whole wait, so that a key at the terminal needs no Enter, is not echoed, and
+  // none of its bytes is left for the shell.
+  const TerminalRawMode raw;
+  std::optional<TerminalWatch> watch(std::in_place, terminal_event_);
+  terminal_ready_ = false;
+  take_pending_events();
+  for (;;) {
+    if (quit_) return Take::quit;
+    if (!type_ahead_.empty()) {
+      event = type_ahead_.front();
+      type_ahead_.pop_front();
+      return Take::event;
+    }
+    if (terminal_ready_) {
+      terminal_ready_ = false;
+      const Take taken = TerminalKeys::read_waiting_key(event);
+      if (taken == Take::event) return taken;
+      // Nothing there after all, or an interrupted read: the terminal is watched again. At its
+      // end the window alone is left.
+      watch.reset();
+      if (taken == Take::none) watch.emplace(terminal_event_);
+    }
+    SDL_Event next{};
+    if (SDL_WaitEvent(&next) == 0) return Take::quit;
+    handle(next);
+    take_pending_events();
   }
+}
+
+void WindowEventPump::discard_waiting() {
+  if (terminal_is_console_) terminal_.discard_waiting();
+  if (!window_.is_open()) return;
   take_pending_events();
   type_ahead_.clear();
 }
@@ -82,6 +123,8 @@ void WindowEventPump::take_pending_events() {
 void WindowEventPump::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) {
     quit_ = true;
+  } else if (terminal_event_ != 0 && event.type == terminal_event_) {
+    terminal_ready_ = true;
   } else if (note_event_ != 0 && event.type == note_event_) {
     const auto note = static_cast<SignalNote>(event.user.code);
     if (note == SignalNote::interrupt) type_ahead_.push_back(KeyEvent::break_key());
