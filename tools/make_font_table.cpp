@@ -1,60 +1,18 @@
 // Rasterises the EGA 8x14 code page 437 font into a 256 x 14-byte table.
-//
-// The outlines are the ROM's pixels on a 100-unit grid (1600 units per em, ascender 1100), so at
-// 16 pixels per em every outline pixel is one bitmap pixel; cell row 0 is the ascender line.
-#include "base/code_page_437.h"
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
-#include <array>
-#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
-namespace {
-
-constexpr int glyph_rows = 14;
-constexpr int glyph_columns = 8;
-constexpr int pixels_per_em = 16;
-constexpr int ascender_pixels = 11;
-
-using Glyph = std::array<std::uint8_t, glyph_rows>;
-
-bool rasterise(FT_Face face, char32_t code_point, Glyph& glyph) {
-  glyph.fill(0);
-  const FT_UInt index = FT_Get_Char_Index(face, code_point);
-  if (index == 0) return code_point == 0x0020 || code_point == 0x00A0;
-  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
-    return false;
-  const FT_GlyphSlot slot = face->glyph;
-  const FT_Bitmap& bitmap = slot->bitmap;
-  for (unsigned y = 0; y < bitmap.rows; ++y) {
-    const int row = ascender_pixels - slot->bitmap_top + static_cast<int>(y);
-    for (unsigned x = 0; x < bitmap.width; ++x) {
-      const int column = slot->bitmap_left + static_cast<int>(x);
-      const bool set =
-          (bitmap.buffer[y * static_cast<unsigned>(bitmap.pitch) + x / 8] >> (7 - x % 8)) & 1;
-      if (!set) continue;
-      if (row < 0 || row >= glyph_rows || column < 0 || column >= glyph_columns) return false;
-      glyph[static_cast<std::size_t>(row)] |= static_cast<std::uint8_t>(0x80 >> column);
-    }
-  }
-  return true;
-}
-
-}  // namespace
+#include "base/code_page_437.h"
+#include "font_outlines.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: make_font_table FONT.ttf OUTPUT.cpp\n";
     return 2;
   }
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, argv[1], 0, &face) != 0 ||
-      FT_Set_Pixel_Sizes(face, 0, pixels_per_em) != 0) {
+  const FontOutlines font(argv[1]);
+  if (!font.loaded()) {
     std::cerr << "make_font_table: cannot load " << argv[1] << '\n';
     return 1;
   }
@@ -63,21 +21,19 @@ int main(int argc, char** argv) {
       << "#include \"display/font.h\"\n\n"
       << "const std::array<std::array<std::uint8_t, 14>, 256> ega_font = {{\n";
   for (std::size_t code = 0; code < code_page_437.size(); ++code) {
-    Glyph glyph;
-    if (!rasterise(face, code_page_437[code], glyph)) {
+    const std::optional<GlyphRows> glyph = font.glyph(code_page_437[code]);
+    if (!glyph) {
       std::cerr << "make_font_table: no 8x14 glyph for code " << code << '\n';
       return 1;
     }
     out << "    {{";
-    for (std::size_t row = 0; row < glyph.size(); ++row) {
+    for (std::size_t row = 0; row < glyph->size(); ++row) {
       char hex[8];
-      std::snprintf(hex, sizeof hex, "0x%02X", glyph[row]);
+      std::snprintf(hex, sizeof hex, "0x%02X", (*glyph)[row]);
       out << (row ? ", " : "") << hex;
     }
     out << "}},\n";
   }
   out << "}};\n";
-  FT_Done_Face(face);
-  FT_Done_FreeType(library);
   return out ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "display/font.h"
+#include "font_outlines.h"
 
 const RingPixels& ring_of_radius_10() {
   static const RingPixels pixels = {
@@ -69,9 +69,26 @@ void ExpectedPage::ring(int cx, int cy, const RingPixels& pixels, std::uint8_t a
     }
 }
 
+namespace {
+
+// The glyph of a character of the screens' text, straight from the font's outlines by its
+// Unicode code point, so that the program's code page table and the font table made from it
+// play no part. The screens' text is ASCII, whose code points are its bytes.
+GlyphRows glyph_of(char c) {
+  static const FontOutlines outlines(VEZ_EGA_FONT);
+  const auto code = static_cast<unsigned char>(c);
+  if (!outlines.loaded()) throw std::runtime_error("cannot load the font " VEZ_EGA_FONT);
+  if (code < 0x20 || code > 0x7E) throw std::runtime_error("a screen's text is ASCII");
+  const std::optional<GlyphRows> glyph = outlines.glyph(code);
+  if (!glyph) throw std::runtime_error(std::string("no glyph for '") + c + "'");
+  return *glyph;
+}
+
+}  // namespace
+
 void ExpectedPage::text(int row, int column, std::string_view text, std::uint8_t attribute) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto& glyph = ega_font[static_cast<unsigned char>(text[i])];
+    const GlyphRows glyph = glyph_of(text[i]);
     const int left = (column - 1 + static_cast<int>(i)) * cell_width;
     const int top = (row - 1) * cell_height;
     for (int k = 0; k < cell_height; ++k)
