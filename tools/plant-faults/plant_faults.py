@@ -28,6 +28,7 @@ import random
 import re
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import threading
@@ -275,7 +276,9 @@ def tree_files(source):
 def sync_tree(source, target):
     """Makes target a copy of source's files (tracked and untracked, not ignored).
 
-    Files whose content is unchanged keep their time stamps, so an earlier build stays valid.
+    Files whose content is unchanged keep their time stamps, so an earlier build stays valid;
+    the others get new ones, so that a build redoes what depends on them (a mutant left behind
+    by a stopped run included).
     """
     files = set(tree_files(source))
     for rel in files:
@@ -283,12 +286,31 @@ def sync_tree(source, target):
         if dst.is_file() and dst.read_bytes() == src.read_bytes():
             continue
         dst.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copy2(src, dst)
+        shutil.copyfile(src, dst)
+        shutil.copymode(src, dst)
     if (target / ".tree-files").is_file():
         for rel in (target / ".tree-files").read_text().split("\0"):
             if rel and rel not in files and (target / rel).is_file():
                 (target / rel).unlink()
     (target / ".tree-files").write_text("\0".join(sorted(files)))
+
+
+# The files that hold a fault right now, with their own text: put back if the run is stopped.
+planted = {}
+planted_lock = threading.Lock()
+
+
+def restore(path, original):
+    path.write_text(original)
+    os.utime(path)  # newer than the mutant's objects, so the next build redoes them
+
+
+def restore_and_stop(signal_number, _frame):
+    with planted_lock:
+        for path, original in planted.items():
+            restore(path, original)
+    print("stopped; the faults in place were taken out again", flush=True)
+    os._exit(128 + signal_number)
 
 
 class Worker:
@@ -377,12 +399,14 @@ class Worker:
         path = self.tree / mutant.file
         original = path.read_text()
         started = time.monotonic()
+        with planted_lock:
+            planted[path] = original
         try:
             path.write_text(mutant.apply(original))
             outcome = self.build_and_test(mutant)
         finally:
-            path.write_text(original)
-            os.utime(path)  # newer than the mutant's objects, so the next build redoes them
+            with planted_lock:
+                restore(path, planted.pop(path))
         return outcome | {"seconds": round(time.monotonic() - started, 1)}
 
     def build_and_test(self, mutant):
@@ -455,6 +479,8 @@ def main():
     parser.add_argument("--list", action="store_true", help="show the sample and stop, building nothing but worker 0")
     args = parser.parse_args()
 
+    signal.signal(signal.SIGTERM, restore_and_stop)
+    signal.signal(signal.SIGINT, restore_and_stop)
     if args.workers * args.jobs > MAX_PARALLEL_JOBS:
         parser.error(f"--workers times --jobs may be at most {MAX_PARALLEL_JOBS}: the machine is shared")
     if args.seed is None:
