@@ -62,17 +62,20 @@ var vezPage = (function () {
     if (isFault(event.reason)) stopRun();
   });
 
-  // The largest 4:3 picture the window holds, centred between black bars. The page goes to it
-  // in two steps: whole factors without blending, so that pixels stay crisp, then one smooth
-  // step to the picture's size.
+  // The largest 4:3 picture the window holds, between black bars: centred, or at the top of a
+  // window held upright, where a phone's on-screen keyboard comes up from below. The page goes
+  // to it in two steps: whole factors without blending, so that pixels stay crisp, then one
+  // smooth step to the picture's size.
+  let cursorRow = { top: 0, bottom: 0 };  // the text cursor's row, in pixel rows of the page
+  let box = { width: 0, height: 0 };
   function layOut() {
     const room = { width: window.innerWidth, height: window.innerHeight };
     const width = Math.min(room.width, (room.height * 4) / 3);
     const height = (width * 3) / 4;
+    box = { width, height };
     screen.style.width = width + 'px';
     screen.style.height = height + 'px';
-    screen.style.left = (room.width - width) / 2 + 'px';
-    screen.style.top = (room.height - height) / 2 + 'px';
+    place();
     const ratio = window.devicePixelRatio || 1;
     const pixelWidth = Math.max(1, Math.round(width * ratio));
     const pixelHeight = Math.max(1, Math.round(height * ratio));
@@ -91,6 +94,25 @@ var vezPage = (function () {
     drawScreen();
   }
 
+  // Where the picture stands. When less of the window is in view than the picture needs (an
+  // on-screen keyboard covers the rest of it), the picture moves so that the row of the text
+  // cursor, the row being edited, stays in view.
+  function place() {
+    const room = { width: window.innerWidth, height: window.innerHeight };
+    const left = (room.width - box.width) / 2;
+    let top = room.height > room.width ? 0 : (room.height - box.height) / 2;
+    const view = window.visualViewport;
+    if (view && view.scale === 1) {
+      const rowTop = top + (cursorRow.top * box.height) / pageHeight;
+      const rowBottom = top + (cursorRow.bottom * box.height) / pageHeight;
+      const viewBottom = view.offsetTop + view.height;
+      if (rowBottom > viewBottom) top -= rowBottom - viewBottom;
+      else if (rowTop < view.offsetTop) top += view.offsetTop - rowTop;
+    }
+    screen.style.left = left + 'px';
+    screen.style.top = top + 'px';
+  }
+
   function drawScreen() {
     scaledContext.imageSmoothingEnabled = false;
     scaledContext.drawImage(page, 0, 0, scaled.width, scaled.height);
@@ -99,7 +121,11 @@ var vezPage = (function () {
     screenContext.drawImage(scaled, 0, 0, screen.width, screen.height);
   }
 
-  function showPage(bytes) {
+  function showPage(bytes, rowTop, rowBottom) {
+    if (rowTop !== cursorRow.top || rowBottom !== cursorRow.bottom) {
+      cursorRow = { top: rowTop, bottom: rowBottom };
+      place();
+    }
     const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
     pageContext.putImageData(new ImageData(pixels, pageWidth, pageHeight), 0, 0);
     drawScreen();
@@ -390,6 +416,10 @@ var vezPage = (function () {
     focusKeyboard();
   });
   window.addEventListener('resize', layOut);
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener('resize', place);
+    window.visualViewport.addEventListener('scroll', place);
+  }
   // Keys let go while the page had no focus never came: an Alt is no longer held.
   window.addEventListener('blur', () => {
     leftAltDown = false;

@@ -8,8 +8,10 @@
 
 namespace {
 
-EM_JS(void, show_page, (const std::uint32_t* pixels, int count),
-      { vezPage.showPage(HEAPU8.subarray(pixels, pixels + count * 4)); });
+// With the pixel rows of the text cursor's row, which the page keeps in view.
+EM_JS(void, show_page, (const std::uint32_t* pixels, int count, int row_top, int row_bottom), {
+  vezPage.showPage(HEAPU8.subarray(pixels, pixels + count * 4), row_top, row_bottom);
+});
 
 EM_JS(void, show_blank_page, (), { vezPage.showBlankPage(); });
 
@@ -25,7 +27,8 @@ void PagePresenter::present(const DisplayState& state) {
   }
   const Page& page = state.pages[state.visual_page & 1];
   for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = shown[page[i] & 15];
-  show_page(pixels_.data(), static_cast<int>(pixels_.size()));
+  const int row_top = (state.cursor_row - 1) * cell_height;
+  show_page(pixels_.data(), static_cast<int>(pixels_.size()), row_top, row_top + cell_height);
 }
 
 void PagePresenter::restore_start_display() {

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""Writes a screenshot of the web page in headless Chromium with the result for 15300.
+"""Writes a screenshot of the web page in headless Chromium with the result for 15300: in a
+window wider than 4:3, or with --phone on a phone held upright (390 x 844 CSS pixels, at twice
+that in device pixels).
 
-    tests/web/web_picture.py SITE_FOLDER PICTURE.png
+    tests/web/web_picture.py [--phone] SITE_FOLDER PICTURE.png
 """
 
+import argparse
 import os
 import sys
 
@@ -13,22 +16,28 @@ from browser import Browser, SiteServer, keys_for  # noqa: E402
 
 # A window wider than 4:3, so that the picture shows the bars beside the screen.
 WIDTH, HEIGHT = 960, 600
+PHONE_WIDTH, PHONE_HEIGHT, PHONE_SCALE = 390, 844, 2
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: web_picture.py SITE_FOLDER PICTURE.png")
-    site_folder, picture = sys.argv[1:]
-    with SiteServer(site_folder) as site, Browser(WIDTH, HEIGHT) as browser:
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--phone", action="store_true")
+    parser.add_argument("site_folder")
+    parser.add_argument("picture")
+    arguments = parser.parse_args()
+    with SiteServer(arguments.site_folder) as site, Browser(WIDTH, HEIGHT) as browser:
+        if arguments.phone:
+            browser.call("Emulation.setDeviceMetricsOverride", width=PHONE_WIDTH,
+                         height=PHONE_HEIGHT, deviceScaleFactor=PHONE_SCALE, mobile=True)
         browser.open(site.url + "index.html")
         for key in keys_for("15300\r"):
             state = browser.type_key(key)
         if state != "waiting":
             sys.exit(f"web_picture: the page is {state!r}, not waiting on the result screen")
         browser.evaluate("__vezProbe.frames(2)")
-        with open(picture, "wb") as file:
+        with open(arguments.picture, "wb") as file:
             file.write(browser.screenshot())
-    print(picture)
+    print(arguments.picture)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,124 @@
+"""The page on a phone: held upright the screen stands at the top at full width, held sideways it
+is as large as the window allows, 4:3 either way, and when an on-screen keyboard leaves less of
+the page in view, the row being edited stays in view.
+
+Chromium's automation cannot shrink the visual viewport alone, as a keyboard does on iPhones:
+those cases give the page a stand-in for window.visualViewport, cut as a keyboard cuts it.
+Where the keyboard shrinks the whole window (Android, which the page asks for), the emulated
+window itself is smaller.
+
+VEZ_WEB_SITE names the site folder.
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from browser import Key, PageTestCase, keys_for  # noqa: E402
+
+TEXT_ROWS = 25
+PROMPT_ROW = 16  # the main screen's frequency prompt
+REASKED_ROW = 19  # the prompt again after "Redo from start"
+
+STAND_IN_VIEW = r"""
+(() => {
+  const view = new EventTarget();
+  let cut = null;
+  const value = (get) => ({ get, configurable: true });
+  Object.defineProperties(view, {
+    width: value(() => innerWidth), height: value(() => cut === null ? innerHeight : cut),
+    offsetTop: value(() => 0), offsetLeft: value(() => 0), pageTop: value(() => 0),
+    pageLeft: value(() => 0), scale: value(() => 1),
+  });
+  Object.defineProperty(window, 'visualViewport', value(() => view));
+  window.__cutView = (height) => { cut = height; view.dispatchEvent(new Event('resize')); };
+})();
+"""
+
+LAYOUT = """(() => {
+  const b = document.getElementById('screen').getBoundingClientRect();
+  const view = window.visualViewport;
+  return { box: [b.left, b.top, b.width, b.height], window: [innerWidth, innerHeight],
+           view: [view.offsetTop, view.height] };
+})()"""
+
+
+class PhoneTest(PageTestCase):
+
+    def load(self, width, height, stand_in):
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                          deviceScaleFactor=3, mobile=True)
+        self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        if stand_in:
+            self.browser.call("Page.addScriptToEvaluateOnNewDocument", source=STAND_IN_VIEW)
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+
+    def layout(self):
+        self.browser.evaluate("__vezProbe.frames(2)")
+        return self.browser.evaluate(LAYOUT)
+
+    def assert_row_in_view(self, layout, row, what):
+        left, top, width, height = layout["box"]
+        view_top, view_height = layout["view"]
+        row_top = top + (row - 1) * height / TEXT_ROWS
+        row_bottom = top + row * height / TEXT_ROWS
+        self.assertGreaterEqual(row_top, view_top - 0.5, f"{what}: {layout}")
+        self.assertLessEqual(row_bottom, view_top + view_height + 0.5, f"{what}: {layout}")
+
+    def assert_largest_4_3(self, layout, what):
+        left, top, width, height = layout["box"]
+        room_width, room_height = layout["window"]
+        self.assertAlmostEqual(width * 3, height * 4, delta=4, msg=f"{what}: {layout}")
+        self.assertAlmostEqual(min(room_width, room_height * 4 / 3), width, delta=1,
+                               msg=f"{what}: {layout}")
+        self.assertAlmostEqual(left, (room_width - width) / 2, delta=1, msg=f"{what}: {layout}")
+
+    def test_the_screen_fits_a_phone_upright_and_sideways(self):
+        cases = [
+            # window, at the top or centred
+            ((390, 844), "top"),
+            ((844, 390), "centred"),
+            # Android: the keyboard shrinks the window
+            ((390, 450), "top"),
+        ]
+        for (width, height), where in cases:
+            with self.subTest(window=f"{width} x {height}"):
+                self.load(width, height, stand_in=False)
+                layout = self.layout()
+                self.assert_largest_4_3(layout, "the screen")
+                top = layout["box"][1]
+                self.assertAlmostEqual(
+                    top, 0 if where == "top" else (height - layout["box"][3]) / 2, delta=1,
+                    msg=f"the screen's top: {layout}")
+                self.assert_row_in_view(layout, PROMPT_ROW, "the prompt's row")
+
+    def test_the_row_being_edited_stays_in_view_when_a_keyboard_cuts_the_view(self):
+        cases = [
+            # window, the height in view with the keyboard up
+            ((390, 844), 450),
+            ((844, 390), 200),
+            ((844, 390), 120),
+        ]
+        for (width, height), in_view in cases:
+            with self.subTest(window=f"{width} x {height}", in_view=in_view):
+                self.load(width, height, stand_in=True)
+                before = self.layout()
+                self.browser.evaluate(f"__cutView({in_view})")
+                layout = self.layout()
+                self.assertEqual(layout["view"], [0, in_view])
+                self.assertEqual(layout["box"][2:], before["box"][2:], "the size stays")
+                self.assert_row_in_view(layout, PROMPT_ROW, "the prompt's row")
+                # A second item is refused and the prompt asked again, three rows lower.
+                comma = Key(",", ",", ",", "Comma", 188, ",")
+                for key in keys_for("1") + [comma] + keys_for("5\r"):
+                    self.assertEqual(self.browser.type_key(key), "waiting")
+                self.assert_row_in_view(self.layout(), REASKED_ROW, "the prompt asked again")
+                # The keyboard goes down: the screen is back where it was.
+                self.browser.evaluate("__cutView(null)")
+                self.assertEqual(self.layout()["box"], before["box"])
+
+
+if __name__ == "__main__":
+    unittest.main()
