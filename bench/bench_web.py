@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Figures of the web page in Debian's headless Chromium, each beside a reference page served
-the same way in the same run: the site's size, gzipped; from page load to the first frame of
+the same way in the same run: the site's size, gzipped, every file of it; from page load to the first frame of
 the main screen, against a blank page with one canvas (bench/web/blank.html); from a key to
 its echo on the canvas, against a page that repaints its canvas on every key
 (bench/web/repaint.html); the CPU used while the page waits for a key, against the blank page.
@@ -41,9 +41,12 @@ def gzipped_size(path):
 
 
 def site_size(site_folder):
+    """Every file of the site, raw and gzipped, the largest first."""
+    names = sorted(os.listdir(site_folder),
+                   key=lambda name: -os.path.getsize(os.path.join(site_folder, name)))
     sizes = {name: (os.path.getsize(os.path.join(site_folder, name)),
                     gzipped_size(os.path.join(site_folder, name)))
-             for name in ("vez.wasm", "vez.js")}
+             for name in names if os.path.isfile(os.path.join(site_folder, name))}
     return sizes, sum(packed for _, packed in sizes.values())
 
 
@@ -105,6 +108,8 @@ def measure(site_folder):
             Browser() as browser:
         browser.call("Network.enable")
         browser.call("Network.setCacheDisabled", cacheDisabled=True)
+        # Every load from the server, not from what the site's service worker keeps.
+        browser.call("Network.setBypassServiceWorker", bypass=True)
         vez_url, blank_url = site.url + "index.html", references.url + "blank.html"
         loads = {"vez": [], "blank": []}
         for _ in range(LOADS):  # alternately, so that both meet the same machine
@@ -144,7 +149,7 @@ def table(figures):
     vez_frame, blank_frame = figures["first frame"]["vez"], figures["first frame"]["blank"]
     vez_key, repaint_key = figures["key vez"], figures["key repaint"]
     rows = [
-        ("Site size, gzipped: `.wasm` plus `.js` (at most 100 KB)",
+        ("Site size, gzipped: every file, service worker and manifest included (at most 100 KB)",
          f"{total / 1024:.1f} KB{', OVER THE BUDGET' if total > SIZE_LIMIT else ''} ({parts})",
          "—"),
         (f"Page load to the first frame of the main screen (median of {LOADS} loads)",
@@ -171,7 +176,7 @@ def section(figures):
     return f"""## Web page
 
 The site in Debian's headless Chromium {figures['chromium']}, served on 127.0.0.1 with every
-cache off, each figure beside a reference page served the same way in the same run. Measured
+cache off and past the site's service worker, each figure beside a reference page served the same way in the same run. Measured
 on {machine}, by
 
     bench/bench_web.py --write-readme
@@ -180,6 +185,10 @@ which builds the `web` preset first and writes this section.
 
 {table(figures)}
 
+- **Size** counts every file of the site, gzipped at the highest level as a host would send
+  it: what a first visit fetches, and what the service worker keeps for later ones. The loads
+  above go past the service worker, so that each is fetched from the server as the blank page
+  is.
 - **Times** are taken in the page: from the start of navigation, or from the key event's time
   stamp, to the moment the page says it waits for a key (the frame is then on both canvases),
   and to the next animation frame. The first contentful paint comes before vez's first frame:
