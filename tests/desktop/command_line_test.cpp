@@ -90,6 +90,10 @@ TEST(CommandLineTest, AQuotedArgumentHasItsControlAndNonUtf8BytesEscapedAsTheShe
       {"it's", "'it'\\''s'"},
       {"$HOME `id` \\ \"", "'$HOME `id` \\ \"'"},  // nothing that the shell expands in quotes
       {"k\xc3\xa4se \xe2\x82\xac \xf0\x9f\x93\xbb", "'k\xc3\xa4se \xe2\x82\xac \xf0\x9f\x93\xbb'"},
+      // The ends of each length of sequence (the C1 controls aside); Devanagari starts with E0
+      {"\u00a0\u07ff \u0800\uffff \U00010000\U0010ffff", "'\u00a0\u07ff \u0800\uffff \U00010000\U0010ffff'"},
+      {"\u092d\u093e\u0937\u093e", "'\u092d\u093e\u0937\u093e'"},
+      {"\xe0\x9f\xbf", "''$'\\340\\237\\277'"},  // an overlong U+07FF
       {"\u009b2J", "''$'\\302\\233''2J'"},                // a C1 control: CSI to some terminals
       {"caf\xe9", "'caf'$'\\351'"},                       // Latin-1, no UTF-8
       {"\xc3", "''$'\\303'"},                             // a sequence cut short
