@@ -47,7 +47,8 @@ class AudioTest(PageTestCase):
 
     def setUp(self):
         super().setUp()
-        self.browser.call("Page.addScriptToEvaluateOnNewDocument", source=AUDIO_PROBE)
+        self.browser.needs("run Web Audio")
+        self.add_page_script(AUDIO_PROBE)
 
     def reach(self, state, after):
         """Waits until the audio context takes the state after its first `after` states;

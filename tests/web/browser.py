@@ -1,36 +1,30 @@
-"""Headless Chromium driven over the DevTools protocol, and a static site served on 127.0.0.1.
+"""One browser with one page, the same to a test in every engine: Chromium (the DevTools
+protocol), Firefox (WebDriver BiDi) and WebKit (W3C WebDriver, under Xvfb), all Debian's.
 
-Debian's /usr/bin/chromium runs with a fresh profile that is removed afterwards; the site is
-served by a server of the standard library on an ephemeral port. Every wait is for a condition
-in the page and ends with an error after a generous time-out, so a busy machine only makes a
-test slower.
+VEZ_BROWSER names the engine ("chromium", the default, "firefox" or "webkit"). Each runs with a
+fresh profile, removed afterwards, and talks to the test on 127.0.0.1 at an ephemeral port. Every
+wait is for a condition in the page and ends with an error after a generous time-out, so a busy
+machine only makes a test slower. What an engine's automation cannot do raises Unsupported, a
+skip that names the engine and the reason.
 """
 
 import base64
 import ctypes
-import functools
-import http.server
 import json
 import os
-import queue
-import shutil
 import signal
 import subprocess
-import tempfile
-import threading
-import time
 import unittest
-import urllib.request
 
-import websocket
+from site_server import SiteError, SiteServer  # noqa: F401 (tests take SiteServer from here)
 
-CHROMIUM = os.environ.get("VEZ_CHROMIUM", "/usr/bin/chromium")
+ENGINES = ("chromium", "firefox", "webkit")
 # Only a fault, never a slow machine, should reach this.
 TIME_OUT = 120.0
 
-# Instruments every new document before its own scripts run: counts the oscillators started
-# (one per bell), records each key event and the time of each change of data-vez, and offers
-# promises that settle when the page reaches a state.
+# Instruments every page before its own scripts run: counts the oscillators started (one per
+# bell), records each key event and the time of each change of data-vez, and offers promises
+# that settle when the page reaches a state.
 PROBE = r"""
 (() => {
   const probe = { bells: [], states: [], keys: [] };
@@ -112,149 +106,42 @@ class BrowserError(Exception):
     pass
 
 
-def _die_with_parent():
-    """Chromium is killed when the test dies, even by SIGKILL, as on a time-out; its helper
-    processes follow it."""
+class Unsupported(unittest.SkipTest):
+    """What this engine's automation cannot do; the test is skipped with the reason."""
+
+
+def die_with_parent():
+    """A browser is killed when the test dies, even by SIGKILL, as on a time-out; the
+    processes it starts follow it."""
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {
-        **http.server.SimpleHTTPRequestHandler.extensions_map,
-        ".wasm": "application/wasm",
-        ".js": "text/javascript",
-        ".html": "text/html",
-        ".png": "image/png",
-        ".svg": "image/svg+xml",
-        ".webmanifest": "application/manifest+json",
-    }
-
-    def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
-        super().end_headers()
-
-    def log_message(self, format, *args):
-        pass
-
-
-class SiteServer:
-    """Serves a folder on 127.0.0.1 at an ephemeral port until closed."""
-
-    def __init__(self, folder):
-        if not os.path.isdir(folder):
-            raise BrowserError(f"no site folder at {folder}")
-        handler = functools.partial(_QuietHandler, directory=folder)
-        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
-        self._thread.start()
-        self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
-
-    def close(self):
-        self._server.shutdown()
-        self._server.server_close()
-        self._thread.join()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
+def stop_process_group(process, grace=30):
+    """Ends a process started in a session of its own, and everything it started."""
+    if process is None:
+        return
+    if process.poll() is None:
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+            process.wait(timeout=grace)
+        except ProcessLookupError:
+            pass
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+    for pipe in (process.stdout, process.stderr):
+        if pipe is not None:
+            pipe.close()
 
 
 class Browser:
-    """One headless Chromium with one page, driven over the DevTools protocol."""
+    """The engine-neutral page: each engine gives navigate, evaluate_json, resize, screenshot,
+    press, tap, touch and close; the rest is written once over them."""
 
-    def __init__(self, width=1024, height=768):
-        if not os.access(CHROMIUM, os.X_OK):
-            raise BrowserError(
-                f"no Chromium at {CHROMIUM}: scripts/install-deps.sh installs Debian's chromium")
-        self._profile = tempfile.mkdtemp(prefix="vez-chromium-")
-        self._process = None
-        self._socket = None
-        self._next_id = 0
-        self._events = []
-        self._stderr_lines = []
-        try:
-            self._start()
-            self._connect()
-            self.call("Page.enable")
-            self.call("Runtime.enable")
-            self.call("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
-            self.resize(width, height)
-        except BaseException:
-            self.close()
-            raise
-
-    def _start(self):
-        command = [
-            CHROMIUM, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--remote-debugging-port=0", f"--user-data-dir={self._profile}",
-        ]
-        if os.geteuid() == 0:
-            command.append("--no-sandbox")
-        command.append("about:blank")
-        # Chromium's own temporary folders go inside the profile, which close() removes.
-        temporary = os.path.join(self._profile, "tmp")
-        os.mkdir(temporary)
-        self._process = subprocess.Popen(
-            command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-            env=dict(os.environ, TMPDIR=temporary), start_new_session=True,
-            preexec_fn=_die_with_parent)
-        found = queue.Queue()
-
-        def read_errors():
-            for raw in self._process.stderr:
-                line = raw.decode(errors="replace").rstrip()
-                self._stderr_lines.append(line)
-                if line.startswith("DevTools listening on "):
-                    found.put(line.split(" ", 3)[3])
-            found.put(None)
-
-        threading.Thread(target=read_errors, daemon=True).start()
-        try:
-            browser_url = found.get(timeout=TIME_OUT)
-        except queue.Empty:
-            browser_url = None
-        if browser_url is None:
-            raise BrowserError("Chromium gave no DevTools address:\n" + self.errors())
-        self._port = int(browser_url.split(":")[2].split("/")[0])
-
-    def _connect(self):
-        base = f"http://127.0.0.1:{self._port}/json"
-        with urllib.request.urlopen(f"{base}/list", timeout=TIME_OUT) as answer:
-            pages = [t for t in json.load(answer) if t.get("type") == "page"]
-        if not pages:  # the first page may not have been made yet: make one
-            request = urllib.request.Request(f"{base}/new?about:blank", method="PUT")
-            with urllib.request.urlopen(request, timeout=TIME_OUT) as answer:
-                pages = [json.load(answer)]
-        self._socket = websocket.create_connection(
-            pages[0]["webSocketDebuggerUrl"], timeout=TIME_OUT, suppress_origin=True)
-
-    def errors(self):
-        return "\n".join(self._stderr_lines[-40:])
-
-    def close(self):
-        if self._socket is not None:
-            try:
-                self._socket.close()
-            except OSError:
-                pass
-            self._socket = None
-        if self._process is not None:
-            if self._process.poll() is None:
-                try:
-                    os.killpg(self._process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-                try:
-                    self._process.wait(timeout=30)
-                except subprocess.TimeoutExpired:
-                    os.killpg(self._process.pid, signal.SIGKILL)
-                    self._process.wait()
-            self._process = None
-        shutil.rmtree(self._profile, ignore_errors=True)
+    name = None
+    # What the engine's automation cannot do, each with the reason.
+    limits = {}
 
     def __enter__(self):
         return self
@@ -262,70 +149,84 @@ class Browser:
     def __exit__(self, *exc):
         self.close()
 
-    # The protocol.
+    def unsupported(self, what, why):
+        raise Unsupported(f"{self.name} cannot {what}: {why}")
 
-    def _receive(self, deadline):
-        remaining = deadline - time.monotonic()
-        if remaining <= 0:
-            raise BrowserError("timed out waiting for the browser")
-        self._socket.settimeout(remaining)
-        try:
-            return json.loads(self._socket.recv())
-        except websocket.WebSocketTimeoutException:
-            raise BrowserError("timed out waiting for the browser") from None
+    def needs(self, what):
+        """Skips the test when the engine's automation cannot do `what`."""
+        if what in self.limits:
+            self.unsupported(what, self.limits[what])
 
-    def call(self, method, time_out=TIME_OUT, **params):
-        self._next_id += 1
-        self._socket.send(json.dumps({"id": self._next_id, "method": method, "params": params}))
-        deadline = time.monotonic() + time_out
-        while True:
-            message = self._receive(deadline)
-            if message.get("id") == self._next_id:
-                if "error" in message:
-                    raise BrowserError(f"{method}: {message['error']}")
-                return message.get("result", {})
-            if "method" in message:
-                self._events.append(message)
-
-    def wait_event(self, method, test=lambda params: True, time_out=TIME_OUT):
-        """Returns the parameters of the first event `method` that passes `test`; the events
-        before it are dropped."""
-        deadline = time.monotonic() + time_out
-        while True:
-            for i, event in enumerate(self._events):
-                if event["method"] == method and test(event["params"]):
-                    del self._events[:i + 1]
-                    return event["params"]
-            message = self._receive(deadline)
-            if "method" in message:
-                self._events.append(message)
-
-    def evaluate(self, expression, time_out=TIME_OUT):
-        """The value of a JavaScript expression; a promise is awaited."""
-        result = self.call("Runtime.evaluate", time_out=time_out, expression=expression,
-                           awaitPromise=True, returnByValue=True)
-        if "exceptionDetails" in result:
-            details = result["exceptionDetails"]
-            text = details.get("exception", {}).get("description") or details.get("text")
-            raise BrowserError(f"{expression[:80]}...: {text}")
-        return result["result"].get("value")
-
-    # The page.
+    # What each engine gives.
 
     def navigate(self, url):
         """Loads the page; returns once its load event has fired."""
-        self._events.clear()
-        answer = self.call("Page.navigate", url=url)
-        if "errorText" in answer:
-            raise BrowserError(f"cannot load {url}: {answer['errorText']}")
-        # The load event of the new document, not a late one of the document before it.
-        self.wait_event("Page.frameNavigated", lambda params: params["frame"]["url"] == url
-                        and "parentId" not in params["frame"])
-        self.wait_event("Page.loadEventFired")
+        raise NotImplementedError
+
+    def evaluate_json(self, expression):
+        """The JSON text of the value of a JavaScript expression; a promise is awaited."""
+        raise NotImplementedError
 
     def resize(self, width, height):
-        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=1, mobile=False)
+        """Gives the page a viewport of the size, in CSS pixels at a device pixel ratio of 1."""
+        raise NotImplementedError
+
+    def screenshot(self):
+        """The viewport as PNG bytes."""
+        raise NotImplementedError
+
+    def press(self, key):
+        """Presses and releases one key (a Key), as a keyboard does."""
+        raise NotImplementedError
+
+    def tap(self, x, y):
+        """Clicks the page at (x, y) with the mouse."""
+        raise NotImplementedError
+
+    def touch(self, x, y):
+        """Taps the page at (x, y) with a finger."""
+        raise NotImplementedError
+
+    def version(self):
+        raise NotImplementedError
+
+    # The DevTools protocol, for what only Chromium can tell or do.
+
+    def call(self, method, **params):
+        """Calls a method of the DevTools protocol."""
+        self.unsupported("speak the DevTools protocol", "only Chromium does")
+
+    def wait_event(self, method, test=lambda params: True):
+        """Waits for an event of the DevTools protocol."""
+        self.unsupported("speak the DevTools protocol", "only Chromium does")
+
+    # A touch keyboard's typing, as the page's text input receives it.
+
+    def insert_text(self, text):
+        """Types text as a touch keyboard commits it."""
+        self.needs("type on a touch keyboard")
+        raise NotImplementedError
+
+    def compose(self, text):
+        """Shows text as a word still being composed."""
+        self.needs("type on a touch keyboard")
+        raise NotImplementedError
+
+    def touch_backspace(self):
+        """A touch keyboard's Backspace: an editing command on a key the page cannot name."""
+        self.needs("type on a touch keyboard")
+        raise NotImplementedError
+
+    def close(self):
+        raise NotImplementedError
+
+    # Written once.
+
+    def evaluate(self, expression):
+        """The value of a JavaScript expression; a promise is awaited."""
+        text = self.evaluate_json(
+            f"Promise.resolve({expression}).then((v) => JSON.stringify(v === undefined ? null : v))")
+        return None if text is None else json.loads(text)
 
     def state(self):
         return self.evaluate("document.documentElement.dataset.vez")
@@ -351,42 +252,6 @@ class Browser:
             raise BrowserError(answer["error"])
         return answer["width"], answer["height"], base64.b64decode(answer["rgb"])
 
-    def screenshot(self):
-        """The viewport as PNG bytes."""
-        return base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
-
-    def process_seconds(self):
-        """CPU seconds used so far by Chromium and each of its helper processes, summed by
-        process type ("browser", "renderer", "utility audio.mojom.AudioService", ...)."""
-        tick = os.sysconf("SC_CLK_TCK")
-        processes = {}
-        for name in os.listdir("/proc"):
-            if not name.isdigit():
-                continue
-            try:
-                with open(f"/proc/{name}/stat") as file:
-                    fields = file.read().rsplit(")", 1)[1].split()
-                with open(f"/proc/{name}/cmdline", "rb") as file:
-                    # Chromium's helpers rewrite their command line as one string.
-                    arguments = file.read().replace(b"\0", b" ").split()
-            except OSError:
-                continue
-            kind = "browser"
-            for argument in arguments:
-                if argument.startswith(b"--type="):
-                    kind = argument[7:].decode()
-                if argument.startswith(b"--utility-sub-type="):
-                    kind += " " + argument.split(b"=", 1)[1].decode()
-            seconds = (int(fields[11]) + int(fields[12])) / tick
-            processes[int(name)] = (int(fields[1]), kind, seconds)
-        ours, used = {self._process.pid}, {}
-        for _ in range(8):  # Chromium's helpers are a few generations deep
-            ours |= {pid for pid, (parent, _, _) in processes.items() if parent in ours}
-        for pid in ours & processes.keys():
-            _, kind, seconds = processes[pid]
-            used[kind] = used.get(kind, 0) + seconds
-        return used
-
     def bells(self):
         return self.evaluate("__vezProbe.bells")
 
@@ -394,6 +259,11 @@ class Browser:
         """Loads the page and waits until it first waits for a key."""
         self.navigate(url)
         return self.reach(["waiting"], 0)[0]
+
+    def resize_and_wait(self, width, height):
+        """Resizes the viewport and waits until the page has laid itself out for it."""
+        self.resize(width, height)
+        self.evaluate(f"__vezProbe.resized({width}, {height})")
 
     def type_key(self, key, states=("waiting", "ended")):
         """Presses a key and waits until the page enters one of `states` after it; returns
@@ -409,34 +279,57 @@ class Browser:
         action()
         return self.reach(states, seen)[0]
 
-    def tap(self, x, y):
-        for kind in ("mousePressed", "mouseReleased"):
-            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
-                      clickCount=1)
 
-    def press(self, key):
-        """Presses and releases one key, as a keyboard does."""
-        down = dict(key.down)
-        self.call("Input.dispatchKeyEvent", **down)
-        up = {k: v for k, v in down.items() if k not in ("text", "unmodifiedText")}
-        up["type"] = "keyUp"
-        self.call("Input.dispatchKeyEvent", **up)
+def engine():
+    name = os.environ.get("VEZ_BROWSER", "chromium")
+    if name not in ENGINES:
+        raise BrowserError(f"VEZ_BROWSER is {name!r}; it can be one of {', '.join(ENGINES)}")
+    return name
+
+
+def start_browser(server, width=1024, height=768, name=None):
+    """The engine that VEZ_BROWSER names (or `name`), with the probe in every page of the
+    server, its viewport of the given size."""
+    name = name or engine()
+    if PROBE not in server.scripts():
+        server.add_script(PROBE)
+    if name == "chromium":
+        from chromium import Chromium as kind
+    elif name == "firefox":
+        from firefox import Firefox as kind
+    else:
+        from webkit import WebKit as kind
+    browser = kind()
+    try:
+        browser.resize(width, height)
+    except BaseException:
+        browser.close()
+        raise
+    return browser
 
 
 class PageTestCase(unittest.TestCase):
     """A test of the page: the site named by VEZ_WEB_SITE served on 127.0.0.1 and a fresh
-    headless Chromium, both closed after the test however it ends."""
+    browser of the engine VEZ_BROWSER names, both closed after the test however it ends."""
 
     def setUp(self):
-        self.server = SiteServer(os.environ.get("VEZ_WEB_SITE", ""))
+        try:
+            self.server = SiteServer(os.environ.get("VEZ_WEB_SITE", ""))
+        except SiteError as error:
+            raise BrowserError(str(error)) from None
         self.addCleanup(self.server.close)
-        self.browser = Browser()
+        self.browser = start_browser(self.server)
         self.addCleanup(self.browser.close)
+
+    def add_page_script(self, source):
+        """Runs the script in every page loaded from now on, before the page's own scripts."""
+        self.server.add_script(source)
 
 
 class Key:
-    """A key press as Input.dispatchKeyEvent takes it, and the key event that the native
-    program's reference_pages tool takes for it (one byte, "extended:N" or "break")."""
+    """A key press, as the DOM names it (key, code, the character typed, the modifiers held),
+    and the key event that the native program's reference_pages tool takes for it (one byte,
+    "extended:N" or "break")."""
 
     ALT = 1
     CTRL = 2
@@ -445,11 +338,11 @@ class Key:
     def __init__(self, name, native, key, code, key_code, text=None, modifiers=0):
         self.name = name
         self.native = native
-        self.down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
-                     "windowsVirtualKeyCode": key_code, "modifiers": modifiers}
-        if text:
-            self.down["text"] = text
-            self.down["unmodifiedText"] = text
+        self.key = key
+        self.code = code
+        self.key_code = key_code
+        self.text = text
+        self.modifiers = modifiers
 
     def __repr__(self):
         return self.name

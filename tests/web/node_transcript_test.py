@@ -7,13 +7,14 @@ desktop program does.
 
 A closed standard input is not among the runs: node opens /dev/null in its place before the
 program starts, so the node build reads an empty input where the desktop program meets a read
-error."""
-import argparse
+error.
+
+VEZ_NATIVE_PROGRAM names the desktop program (build/vez), VEZ_NODE node and VEZ_NODE_PROGRAM the
+node build's .js."""
 import os
 import random
 import re
 import subprocess
-import sys
 import tempfile
 import unittest
 
@@ -143,20 +144,19 @@ class NodeTranscriptTest(unittest.TestCase):
                                  f" node {node[first]} {node[second]}")
 
 
-def main():
+def setUpModule():
     global NATIVE, NODE
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--native", required=True, help="the desktop program, build/vez")
-    parser.add_argument("--node", required=True, help="node")
-    parser.add_argument("--program", required=True, help="the node build's .js")
-    arguments, rest = parser.parse_known_args()
-    if not os.access(arguments.native, os.X_OK):
-        sys.exit(f"{arguments.native} not found: build the default preset first")
-    NATIVE = arguments.native
+    native = os.environ.get("VEZ_NATIVE_PROGRAM", "")
+    node, program = os.environ.get("VEZ_NODE", ""), os.environ.get("VEZ_NODE_PROGRAM", "")
+    if not os.access(native, os.X_OK):
+        raise RuntimeError(f"VEZ_NATIVE_PROGRAM: no program at {native!r}: build the default "
+                           "preset first")
+    if not node or not os.path.isfile(program):
+        raise RuntimeError("VEZ_NODE and VEZ_NODE_PROGRAM name node and the node build's .js")
+    NATIVE = native
     # node 18 and later look for the .wasm with fetch() unless told not to.
-    NODE = [arguments.node, "--no-experimental-fetch", arguments.program]
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    NODE = [node, "--no-experimental-fetch", program]
 
 
 if __name__ == "__main__":
-    main()
+    unittest.main(verbosity=2)

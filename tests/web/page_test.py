@@ -1,4 +1,4 @@
-"""The web page in headless Chromium against the native program's pages.
+"""The web page in each browser engine against the native program's pages.
 
 VEZ_WEB_SITE names the site folder (index.html, vez.js, vez.wasm) and VEZ_REFERENCE_PAGES the
 native build's reference_pages tool. A case types its keys one at a time, each once the page
@@ -108,11 +108,13 @@ class PageTest(PageTestCase):
                 keys_for("\x14\x02\x06\x01\b\r"))
         self.open_page()
         self.assertEqual(self.type_and_compare(keys, native(keys)), "waiting")
-        kept_from_browser = [k.name for k in keys if k.down["key"] in ("Backspace", "Tab", "F1")
-                             or k.down["modifiers"] & Key.CTRL]
+        kept_from_browser = [k.name for k in keys if k.key in ("Backspace", "Tab", "F1")
+                             or k.modifiers & Key.CTRL]
         events = self.browser.evaluate(
             "__vezProbe.keys.map((e) => [e.key, e.ctrlKey, e.defaultPrevented])")
-        events = [e for e in events if e[0] in ("Backspace", "Tab", "F1") or e[1]]
+        # A modifier's own key event (as a keyboard sends it) is no key of the line editor's.
+        events = [e for e in events if e[0] in ("Backspace", "Tab", "F1")
+                  or e[1] and e[0] != "Control"]
         self.assertEqual(len(events), len(kept_from_browser), events)
         self.assertEqual([name for name, e in zip(kept_from_browser, events) if not e[2]], [],
                          "keys whose default action the page left to the browser")
@@ -148,6 +150,7 @@ class PageTest(PageTestCase):
         self.assertEqual(self.browser.bells(), [{"type": "square", "frequency": 800}] * 3)
 
     def test_alt_enter_switches_full_screen_and_gives_no_key(self):
+        self.browser.needs("switch full screen")
         keys = keys_for("1")
         reference = native(keys)
         self.open_page()
@@ -167,8 +170,7 @@ class PageTest(PageTestCase):
         self.open_page()
         for width, height in ((1024, 768), (1280, 720), (600, 900), (801, 599), (333, 777)):
             with self.subTest(window=f"{width} x {height}"):
-                self.browser.resize(width, height)
-                self.browser.evaluate(f"__vezProbe.resized({width}, {height})")
+                self.browser.resize_and_wait(width, height)
                 left, top, box_width, box_height = box = self.browser.evaluate(
                     "(() => { const b = document.getElementById('screen')"
                     ".getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; })()")

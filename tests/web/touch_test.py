@@ -34,30 +34,30 @@ class TouchKeyboardTest(PageTestCase):
     def focused(self):
         return self.browser.evaluate("document.activeElement && document.activeElement.id")
 
-    def tap(self, x, y):
-        self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
-        for kind in ("touchStart", "touchEnd"):
-            points = [{"x": x, "y": y}] if kind == "touchStart" else []
-            self.browser.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
-
     def type_text(self, text):
-        self.until_the_page_waits(lambda: self.browser.call("Input.insertText", text=text))
+        self.until_the_page_waits(lambda: self.browser.insert_text(text))
+
+    def open_with_the_input_unfocused(self):
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+        self.browser.evaluate("document.activeElement.blur()")
+        self.assertNotEqual(self.focused(), "typing")
+
+    def test_a_tap_gives_the_text_input_the_focus(self):
+        self.open_with_the_input_unfocused()
+        self.browser.touch(512, 384)
+        self.assertEqual(self.focused(), "typing")
 
     def test_a_touch_keyboards_typing_reaches_the_line_editor(self):
         # Pages at the waits for "1", "5", "3", "0", "0", Enter, and the result screen's pause.
+        self.browser.needs("type on a touch keyboard")
         native = native_pages.NativeRun(REFERENCE_PAGES, keys_for("15300\r "))
-        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
-
-        self.browser.evaluate("document.activeElement.blur()")
-        self.assertNotEqual(self.focused(), "typing")
-        self.tap(512, 384)
-        self.assertEqual(self.focused(), "typing")
-
+        self.open_with_the_input_unfocused()
+        self.browser.touch(512, 384)
         self.type_text("1")
         self.assert_page(native.pages[1], "after 1 typed on the touch keyboard")
         # A word being composed reaches the program only when it is finished.
-        self.browser.call("Input.imeSetComposition", text="5", selectionStart=1, selectionEnd=1)
-        self.browser.call("Input.imeSetComposition", text="53", selectionStart=2, selectionEnd=2)
+        self.browser.compose("5")
+        self.browser.compose("53")
         self.assertEqual(self.browser.state(), "waiting")
         self.assert_page(native.pages[1], "while 53 is composed")
         self.type_text("53")
@@ -65,9 +65,7 @@ class TouchKeyboardTest(PageTestCase):
         self.type_text("009")
         # The touch keyboard's Backspace comes as an editing command on a key the page cannot
         # name (key code 229), which deletes in the text input.
-        self.until_the_page_waits(lambda: self.browser.call(
-            "Input.dispatchKeyEvent", type="rawKeyDown", key="Unidentified", code="",
-            windowsVirtualKeyCode=229, commands=["deleteBackward"]))
+        self.until_the_page_waits(self.browser.touch_backspace)
         self.assert_page(native.pages[5], "after 153009 and the touch keyboard's Backspace")
         self.until_the_page_waits(lambda: self.browser.press(Key.ENTER))
         self.assert_page(native.pages[6], "after Enter")

@@ -1,0 +1,165 @@
+"""Debian's Firefox (firefox-esr), headless, driven over WebDriver BiDi on the port its
+--remote-debugging-port opens; no other driver is needed."""
+
+import base64
+import json
+import os
+import queue
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+
+import websocket
+
+import webdriver_actions
+from browser import TIME_OUT, Browser, BrowserError, die_with_parent, stop_process_group
+
+FIREFOX = os.environ.get("VEZ_FIREFOX", "/usr/bin/firefox-esr")
+
+# A quiet profile: no first-run pages, no updates or downloads of any kind, sound allowed to
+# start on a key as a person's key allows it.
+PREFERENCES = {
+    "app.update.disabledForTesting": True,
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "browser.aboutwelcome.enabled": False,
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "services.settings.server": "http://127.0.0.1:9/",
+    "network.connectivity-service.enabled": False,
+    "network.captive-portal-service.enabled": False,
+    "extensions.update.enabled": False,
+    "media.autoplay.default": 0,
+    "full-screen-api.warning.timeout": 0,
+    "full-screen-api.transition-duration.enter": "0 0",
+    "full-screen-api.transition-duration.leave": "0 0",
+}
+
+
+class Firefox(Browser):
+    """One headless Firefox with one browsing context."""
+
+    name = "firefox"
+    limits = {**webdriver_actions.LIMITS,
+              "switch full screen": "headless Firefox denies every request for full screen",
+              "run Web Audio": "headless Firefox keeps every audio context suspended"}
+
+    def __init__(self):
+        if not os.access(FIREFOX, os.X_OK):
+            raise BrowserError(
+                f"no Firefox at {FIREFOX}: scripts/install-deps.sh installs Debian's firefox-esr")
+        self._profile = tempfile.mkdtemp(prefix="vez-firefox-")
+        self._process = None
+        self._socket = None
+        self._next_id = 0
+        self._stderr_lines = []
+        try:
+            self._start()
+            self._call("session.new", capabilities={"alwaysMatch": {"acceptInsecureCerts": True}})
+            self._context = self._call("browsingContext.getTree")["contexts"][0]["context"]
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self):
+        with open(os.path.join(self._profile, "user.js"), "w") as file:
+            for name, value in PREFERENCES.items():
+                file.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        temporary = os.path.join(self._profile, "tmp")
+        os.mkdir(temporary)
+        command = [FIREFOX, "--headless", "--no-remote", "--remote-debugging-port=0",
+                   "--profile", self._profile, "about:blank"]
+        self._process = subprocess.Popen(
+            command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+            env=dict(os.environ, TMPDIR=temporary, MOZ_CRASHREPORTER_DISABLE="1"),
+            start_new_session=True, preexec_fn=die_with_parent)
+        found = queue.Queue()
+
+        def read_errors():
+            for raw in self._process.stderr:
+                line = raw.decode(errors="replace").rstrip()
+                self._stderr_lines.append(line)
+                if line.startswith("WebDriver BiDi listening on "):
+                    found.put(line.rsplit(" ", 1)[1])
+            found.put(None)
+
+        threading.Thread(target=read_errors, daemon=True).start()
+        try:
+            address = found.get(timeout=TIME_OUT)
+        except queue.Empty:
+            address = None
+        if address is None:
+            raise BrowserError("Firefox gave no WebDriver BiDi address:\n" + self.errors())
+        self._socket = websocket.create_connection(address + "/session", timeout=TIME_OUT,
+                                                   suppress_origin=True)
+
+    def errors(self):
+        return "\n".join(self._stderr_lines[-40:])
+
+    def close(self):
+        if self._socket is not None:
+            try:
+                self._socket.close()
+            except OSError:
+                pass
+            self._socket = None
+        stop_process_group(self._process)
+        self._process = None
+        shutil.rmtree(self._profile, ignore_errors=True)
+
+    def _call(self, method, time_out=TIME_OUT, **params):
+        self._next_id += 1
+        self._socket.send(json.dumps({"id": self._next_id, "method": method, "params": params}))
+        deadline = time.monotonic() + time_out
+        while True:
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                raise BrowserError(f"{method}: timed out waiting for Firefox")
+            self._socket.settimeout(remaining)
+            try:
+                message = json.loads(self._socket.recv())
+            except websocket.WebSocketTimeoutException:
+                raise BrowserError(f"{method}: timed out waiting for Firefox") from None
+            if message.get("id") == self._next_id:
+                if message.get("type") == "error":
+                    raise BrowserError(f"{method}: {message.get('error')}: "
+                                       f"{message.get('message')}")
+                return message.get("result", {})
+
+    def evaluate_json(self, expression):
+        answer = self._call("script.evaluate", expression=expression,
+                           target={"context": self._context}, awaitPromise=True,
+                           resultOwnership="none")
+        if answer.get("type") == "exception":
+            details = answer["exceptionDetails"]
+            raise BrowserError(f"{expression[:80]}...: {details.get('text')}")
+        result = answer["result"]
+        return result.get("value") if result.get("type") == "string" else None
+
+    def navigate(self, url):
+        self._call("browsingContext.navigate", context=self._context, url=url, wait="complete")
+
+    def resize(self, width, height):
+        self._call("browsingContext.setViewport", context=self._context,
+                  viewport={"width": width, "height": height}, devicePixelRatio=1)
+
+    def screenshot(self):
+        answer = self._call("browsingContext.captureScreenshot", context=self._context)
+        return base64.b64decode(answer["data"])
+
+    def version(self):
+        return self.evaluate("navigator.userAgent").rsplit("/", 1)[-1]
+
+    def _perform(self, actions):
+        self._call("input.performActions", context=self._context, actions=actions)
+
+    def press(self, key):
+        self._perform(webdriver_actions.key_actions(key))
+
+    def tap(self, x, y):
+        self._perform(webdriver_actions.tap_actions(x, y))
+
+    def touch(self, x, y):
+        self._perform(webdriver_actions.tap_actions(x, y, "touch"))

@@ -1,0 +1,104 @@
+"""A static site served on 127.0.0.1 at an ephemeral port, with the tests' scripts put in front
+of every page's own.
+
+A script given to add_script is served beside the site and named by a <script> element at the
+start of every HTML page's <head>, so it runs before the page's scripts in every browser engine
+alike, whatever its automation can or cannot inject.
+"""
+
+import functools
+import http.server
+import os
+import threading
+
+SCRIPT_PATH = "/__vez_test_script_"
+
+
+class SiteError(Exception):
+    pass
+
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".js": "text/javascript",
+        ".html": "text/html",
+        ".png": "image/png",
+        ".svg": "image/svg+xml",
+        ".webmanifest": "application/manifest+json",
+    }
+
+    def __init__(self, *args, scripts, **kwargs):
+        self._scripts = scripts
+        super().__init__(*args, **kwargs)
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        if path.startswith(SCRIPT_PATH):
+            index = path[len(SCRIPT_PATH):].removesuffix(".js")
+            if index.isdigit() and int(index) < len(self._scripts):
+                return self._send(self._scripts[int(index)].encode(), "text/javascript")
+        if path.endswith("/"):
+            path += "index.html"
+        if path.endswith(".html") and self._scripts:
+            file = self.translate_path(path)
+            if os.path.isfile(file):
+                with open(file, "rb") as page:
+                    return self._send(self._with_scripts(page.read()), "text/html")
+        return super().do_GET()
+
+    def _with_scripts(self, page):
+        tags = "".join(f'<script src="{SCRIPT_PATH}{i}.js"></script>'
+                       for i in range(len(self._scripts))).encode()
+        head = page.find(b"<head>")
+        if head < 0:
+            return tags + page
+        return page[:head + 6] + tags + page[head + 6:]
+
+    def _send(self, body, kind):
+        self.send_response(200)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+    def log_message(self, format, *args):
+        pass
+
+
+class SiteServer:
+    """Serves a folder on 127.0.0.1 at an ephemeral port until closed."""
+
+    def __init__(self, folder):
+        if not os.path.isdir(folder):
+            raise SiteError(f"no site folder at {folder}")
+        self._scripts = []
+        handler = functools.partial(_Handler, directory=folder, scripts=self._scripts)
+        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self._server.daemon_threads = True
+        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
+        self._thread.start()
+        self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
+
+    def scripts(self):
+        return list(self._scripts)
+
+    def add_script(self, source):
+        """Runs the script first in every page loaded from now on."""
+        self._scripts.append(source)
+
+    def close(self):
+        self._server.shutdown()
+        self._server.server_close()
+        self._thread.join()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
