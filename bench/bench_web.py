@@ -24,8 +24,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 
-from browser import Key, start_browser  # noqa: E402
-from site_server import SiteServer  # noqa: E402
+from browser import Key, SiteServer, start_browser  # noqa: E402
 
 SITE = os.path.join(ROOT, "build-web", "site")
 REFERENCES = os.path.join(ROOT, "bench", "web")
@@ -107,7 +106,6 @@ def measure(site_folder):
     figures["size"] = (sizes, total)
     with SiteServer(site_folder) as site, SiteServer(REFERENCES) as references, \
             start_browser(site, name="chromium") as browser:
-        references.add_script(site.scripts()[0])
         browser.call("Network.enable")
         browser.call("Network.setCacheDisabled", cacheDisabled=True)
         # Every load from the server, not from what the site's service worker keeps.

@@ -20,7 +20,7 @@ case "${1:-}" in
     packages+=(
       clang libbenchmark-dev
       xvfb xauth xdotool x11-utils x11-apps libxtst-dev openbox
-      chromium python3 python3-websocket
+      chromium firefox-esr webkit2gtk-driver python3 python3-websocket
       desktop-file-utils appstream man-db groff-base lintian
       emscripten node-acorn nodejs
     )

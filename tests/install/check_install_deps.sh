@@ -53,7 +53,7 @@ everything=$(installed_by)
 for package in $needed; do
   grep -qx "$package" <<< "$program" || fail "--program does not install $package"
 done
-for package in chromium emscripten lintian xvfb; do
+for package in chromium firefox-esr webkit2gtk-driver emscripten lintian xvfb; do
   grep -qx "$package" <<< "$program" && fail "--program installs $package"
   grep -qx "$package" <<< "$everything" || fail "install-deps.sh does not install $package"
 done
@@ -63,7 +63,7 @@ done
 for package in $program emscripten node-acorn nodejs python3; do
   grep -qx "$package" <<< "$web" || fail "--web does not install $package"
 done
-for package in chromium lintian xvfb; do
+for package in chromium firefox-esr webkit2gtk-driver lintian xvfb; do
   grep -qx "$package" <<< "$web" && fail "--web installs $package"
 done
 for package in $program $web; do

@@ -16,7 +16,7 @@ import signal
 import subprocess
 import unittest
 
-from site_server import SiteError, SiteServer  # noqa: F401 (tests take SiteServer from here)
+import site_server
 
 ENGINES = ("chromium", "firefox", "webkit")
 # Only a fault, never a slow machine, should reach this.
@@ -223,9 +223,12 @@ class Browser:
     # Written once.
 
     def evaluate(self, expression):
-        """The value of a JavaScript expression; a promise is awaited."""
+        """The value of a JavaScript expression, or of the last of a script's statements; a
+        promise is awaited."""
+        # A global eval takes statements too, and gives the value of the last.
         text = self.evaluate_json(
-            f"Promise.resolve({expression}).then((v) => JSON.stringify(v === undefined ? null : v))")
+            f"Promise.resolve((0, eval)({json.dumps(expression)}))"
+            ".then((v) => JSON.stringify(v === undefined ? null : v))")
         return None if text is None else json.loads(text)
 
     def state(self):
@@ -280,6 +283,17 @@ class Browser:
         return self.reach(states, seen)[0]
 
 
+class SiteServer(site_server.SiteServer):
+    """A site served with the probe in front of every page's scripts."""
+
+    def __init__(self, folder):
+        try:
+            super().__init__(folder)
+        except site_server.SiteError as error:
+            raise BrowserError(str(error)) from None
+        self.add_script(PROBE)
+
+
 def engine():
     name = os.environ.get("VEZ_BROWSER", "chromium")
     if name not in ENGINES:
@@ -288,11 +302,9 @@ def engine():
 
 
 def start_browser(server, width=1024, height=768, name=None):
-    """The engine that VEZ_BROWSER names (or `name`), with the probe in every page of the
-    server, its viewport of the given size."""
+    """The engine that VEZ_BROWSER names (or `name`), its viewport of the given size, for the
+    pages of a SiteServer."""
     name = name or engine()
-    if PROBE not in server.scripts():
-        server.add_script(PROBE)
     if name == "chromium":
         from chromium import Chromium as kind
     elif name == "firefox":
@@ -313,10 +325,7 @@ class PageTestCase(unittest.TestCase):
     browser of the engine VEZ_BROWSER names, both closed after the test however it ends."""
 
     def setUp(self):
-        try:
-            self.server = SiteServer(os.environ.get("VEZ_WEB_SITE", ""))
-        except SiteError as error:
-            raise BrowserError(str(error)) from None
+        self.server = SiteServer(os.environ.get("VEZ_WEB_SITE", ""))
         self.addCleanup(self.server.close)
         self.browser = start_browser(self.server)
         self.addCleanup(self.browser.close)

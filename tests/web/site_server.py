@@ -85,9 +85,6 @@ class SiteServer:
         self._thread.start()
         self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
 
-    def scripts(self):
-        return list(self._scripts)
-
     def add_script(self, source):
         """Runs the script first in every page loaded from now on."""
         self._scripts.append(source)

@@ -170,6 +170,8 @@ class WebKit(Browser):
                          f"MiniBrowser's window gives {inner[0]} x {inner[1]} at the closest")
 
     def screenshot(self):
+        # What was drawn last is on the screen once a frame has followed it.
+        self.evaluate(VIEWPORT)
         return base64.b64decode(self._request("GET", f"{self._session}/screenshot"))
 
     def version(self):
