@@ -1,17 +1,16 @@
 """A static site served on 127.0.0.1 at an ephemeral port, with the tests' scripts put in front
 of every page's own.
 
-A script given to add_script is served beside the site and named by a <script> element at the
-start of every HTML page's <head>, so it runs before the page's scripts in every browser engine
-alike, whatever its automation can or cannot inject.
+A script given to add_script is written into every HTML page, at the start of its <head>, so it
+runs before the page's scripts in every browser engine alike, whatever its automation can or
+cannot inject, and comes with the page wherever the page comes from, a service worker's cache
+included.
 """
 
 import functools
 import http.server
 import os
 import threading
-
-SCRIPT_PATH = "/__vez_test_script_"
 
 
 class SiteError(Exception):
@@ -35,10 +34,6 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
 
     def do_GET(self):
         path = self.path.split("?", 1)[0]
-        if path.startswith(SCRIPT_PATH):
-            index = path[len(SCRIPT_PATH):].removesuffix(".js")
-            if index.isdigit() and int(index) < len(self._scripts):
-                return self._send(self._scripts[int(index)].encode(), "text/javascript")
         if path.endswith("/"):
             path += "index.html"
         if path.endswith(".html") and self._scripts:
@@ -49,8 +44,7 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         return super().do_GET()
 
     def _with_scripts(self, page):
-        tags = "".join(f'<script src="{SCRIPT_PATH}{i}.js"></script>'
-                       for i in range(len(self._scripts))).encode()
+        tags = "".join(f"<script>{script}</script>" for script in self._scripts).encode()
         head = page.find(b"<head>")
         if head < 0:
             return tags + page
