@@ -29,4 +29,41 @@ TEST_F(PageImageTest, VisualPageIsSeenThroughThePalette) {
   EXPECT_EQ(visual_page_rgb(state())[330 * 640 + 300], (Rgb{0xAA, 0, 0}));
 }
 
+// The window's texture and the web page's image data take the same pixels in two layouts, a
+// band of rows at a time, each row where the pitch puts it.
+TEST(PackPageRowsTest, PutsEachPixelsColourWhereTheLayoutAndPitchSay) {
+  Page page{};
+  page[3 * screen_width + 7] = 15;
+  page[4 * screen_width] = 1;
+  Palette palette{};
+  palette[15] = 62;  // 0xFF, 0xFF, 0x55
+  palette[1] = 4;    // 0xAA, 0, 0
+  struct Case {
+    const char* layout_name;
+    PixelLayout layout;
+    std::uint32_t yellow;
+    std::uint32_t red;
+    std::uint32_t black;
+  };
+  for (const Case& c : {Case{"argb", argb_pixels, 0xFFFFFF55, 0xFFAA0000, 0xFF000000},
+                        Case{"rgba", rgba_bytes, 0xFF55FFFF, 0xFF0000AA, 0xFF000000}}) {
+    SCOPED_TRACE(c.layout_name);
+    constexpr int pitch = (screen_width + 3) * 4;
+    constexpr std::uint32_t untouched = 0x12345678;
+    std::vector<std::uint32_t> band(3 * (screen_width + 3), untouched);
+    pack_page_rows(page, palette, c.layout, {2, 5}, band.data(), pitch);
+    const auto at = [&band](int row, int x) {
+      return band[static_cast<std::size_t>(row * (screen_width + 3) + x)];
+    };
+    EXPECT_EQ(at(0, 7), c.black);
+    EXPECT_EQ(at(1, 7), c.yellow);
+    EXPECT_EQ(at(1, 6), c.black);
+    EXPECT_EQ(at(2, 0), c.red);
+    EXPECT_EQ(at(2, screen_width - 1), c.black);
+    // What lies between the rows is left alone.
+    EXPECT_EQ(at(0, screen_width), untouched);
+    EXPECT_EQ(at(2, screen_width + 2), untouched);
+  }
+}
+
 }  // namespace

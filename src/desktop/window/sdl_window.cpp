@@ -62,21 +62,11 @@ void SdlWindow::show(const DisplayState& state) {
 }
 
 bool SdlWindow::upload_rows(const Page& page, const Palette& palette, RowSpan rows) {
-  std::array<Uint32, 16> shown{};
-  for (std::size_t attribute = 0; attribute < shown.size(); ++attribute) {
-    const Rgb rgb = colour_value_rgb(palette[attribute]);
-    shown[attribute] = 0xFF000000u | (Uint32{rgb.red} << 16) | (Uint32{rgb.green} << 8) | rgb.blue;
-  }
   const SDL_Rect band{0, rows.first, screen_width, rows.end - rows.first};
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(page_, &band, &pixels, &pitch) != 0) return false;
-  for (int y = rows.first; y < rows.end; ++y) {
-    const std::uint8_t* source = page.data() + y * screen_width;
-    auto* row =
-        reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) + (y - rows.first) * pitch);
-    for (int x = 0; x < screen_width; ++x) row[x] = shown[source[x] & 15];
-  }
+  pack_page_rows(page, palette, argb_pixels, rows, pixels, pitch);
   SDL_UnlockTexture(page_);
   return true;
 }
