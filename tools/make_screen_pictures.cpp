@@ -10,6 +10,7 @@
 #include "calculator/calculator.h"
 #include "display/display_record.h"
 #include "display/page_image.h"
+#include "display/picture_geometry.h"
 #include "frame/start_up.h"
 #include "pictures/png_file.h"
 #include "pictures/window_picture.h"
@@ -64,10 +65,12 @@ int main(int argc, char** argv) {
                  status);
     return 1;
   }
+  // The page's own width at the 4:3 shape.
+  const Size picture_size = largest_four_by_three({screen_width, screen_width});
   for (const auto& picture : pictures) {
     const std::string path = directory + "/" + picture.name;
     const RgbPicture page{screen_width, screen_height, visual_page_rgb(*picture.state)};
-    if (!write_png(window_picture(page, 640, 480), path)) {
+    if (!write_png(window_picture(page, picture_size.width, picture_size.height), path)) {
       std::fprintf(stderr, "make_screen_pictures: cannot write %s\n", path.c_str());
       return 1;
     }

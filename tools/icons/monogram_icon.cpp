@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "base/display_state.h"
+#include "display/picture_geometry.h"
 
 namespace {
 
 // The page at the 4:3 shape: a page row is this many times as tall as a page column is wide.
-constexpr double row_height = 480.0 / 350.0;
+constexpr double row_height = pixel_height_to_width;
 // The icon leaves a little room around the rings.
 constexpr double margin = 1.08;
 

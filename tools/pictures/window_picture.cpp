@@ -1,7 +1,10 @@
 #include "pictures/window_picture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+
+#include "display/picture_geometry.h"
 
 namespace {
 
@@ -13,9 +16,8 @@ struct Blend {
   double weight;
 };
 
-Blend blend_for(int position, int page_extent, int wanted_extent) {
-  const int factor = std::max(1, (wanted_extent + page_extent - 1) / page_extent);
-  const int repeated_extent = page_extent * factor;
+Blend blend_for(int position, int page_extent, int repeated_extent, int wanted_extent) {
+  const int factor = repeated_extent / page_extent;
   const double centre = (position + 0.5) * repeated_extent / wanted_extent - 0.5;
   const double clamped = std::clamp(centre, 0.0, repeated_extent - 1.0);
   const int below = static_cast<int>(std::floor(clamped));
@@ -39,10 +41,12 @@ RgbPicture window_picture(const RgbPicture& page, int width, int height) {
     return page.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width) +
                        static_cast<std::size_t>(x)];
   };
+  // The page repeated by whole factors, as the window repeats it.
+  const Size repeated = crisp_scaled_size({0, 0, width, height}, {INT_MAX, INT_MAX});
   for (int y = 0; y < height; ++y) {
-    const Blend down = blend_for(y, page.height, height);
+    const Blend down = blend_for(y, page.height, repeated.height, height);
     for (int x = 0; x < width; ++x) {
-      const Blend across = blend_for(x, page.width, width);
+      const Blend across = blend_for(x, page.width, repeated.width, width);
       const Rgb a = at(across.first, down.first);
       const Rgb b = at(across.second, down.first);
       const Rgb c = at(across.first, down.second);

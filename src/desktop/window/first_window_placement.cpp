@@ -10,11 +10,6 @@ constexpr Size preferred{1280, 960};
 constexpr Size smallest{320, 240};  // where even that has no room, the window still shows
 constexpr double most_scale = 4;
 
-Size largest_four_by_three(Size room) {
-  const int width = std::max(0, std::min(room.width, room.height * 4 / 3) / 4 * 4);
-  return {width, width * 3 / 4};
-}
-
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "desktop/window/window_geometry.h"
+#include "display/picture_geometry.h"
 
 // The window manager's frame around the client area, in pixels on each side.
 struct Frame {

@@ -7,7 +7,7 @@
 
 #include "base/display_state.h"
 #include "desktop/window/first_window.h"
-#include "desktop/window/window_geometry.h"
+#include "display/picture_geometry.h"
 #include "desktop/window/x11/x_window_closing.h"
 
 class SdlWindow {

@@ -1,15 +1,8 @@
-#include "desktop/window/window_geometry.h"
+#include "display/picture_geometry.h"
 
 #include <algorithm>
 
-#include "base/display_state.h"
-
 namespace {
-
-Size largest_four_by_three(Size room) {
-  const int width = std::min(room.width, room.height * 4 / 3) / 4 * 4;
-  return {width, width * 3 / 4};
-}
 
 int whole_factor(int wanted, int page_extent, int limit) {
   const int factor = (wanted + page_extent - 1) / page_extent;
@@ -17,6 +10,11 @@ int whole_factor(int wanted, int page_extent, int limit) {
 }
 
 }  // namespace
+
+Size largest_four_by_three(Size room) {
+  const int width = std::max(0, std::min(room.width, room.height * 4 / 3) / 4 * 4);
+  return {width, width * 3 / 4};
+}
 
 Placement picture_placement(Size output) {
   const Size picture = largest_four_by_three(output);

@@ -1,6 +1,11 @@
 #pragma once
-// Where the 640 x 350 page goes in a window: at the 4:3 shape of the monitor it was drawn for,
-// so that circles look round, as large as fits, with black bars around it.
+// Where the 640 x 350 page goes on a screen: at the 4:3 shape of the monitor it was drawn for,
+// so that circles look round, as large as fits, with black bars around it. The window, the web
+// page and the pictures of pages all place it so.
+#include "base/display_state.h"
+
+// At the 4:3 shape a page pixel is shown this many times as tall as it is wide.
+inline constexpr double pixel_height_to_width = 3.0 * screen_width / (4.0 * screen_height);
 
 struct Size {
   int width;
@@ -13,6 +18,8 @@ struct Placement {
   bool operator==(const Placement&) const = default;
 };
 
+// The largest 4:3 size within the room, its width a multiple of 4 so that its height is whole.
+Size largest_four_by_three(Size room);
 // The largest 4:3 rectangle inside the output, centred.
 Placement picture_placement(Size output);
 // The page scaled by whole factors to at least the picture's size in each direction: pixels

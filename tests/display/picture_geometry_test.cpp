@@ -1,10 +1,10 @@
-#include "desktop/window/window_geometry.h"
+#include "display/picture_geometry.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(WindowGeometryTest, PictureIsTheLargestCentred4By3WithBlackBars) {
+TEST(PictureGeometryTest, PictureIsTheLargestCentred4By3WithBlackBars) {
   const struct {
     Size output;
     Placement expected;
@@ -18,7 +18,7 @@ TEST(WindowGeometryTest, PictureIsTheLargestCentred4By3WithBlackBars) {
     EXPECT_EQ(picture_placement(c.output), c.expected) << c.output.width << "x" << c.output.height;
 }
 
-TEST(WindowGeometryTest, PageIsScaledByWholeFactorsToAtLeastThePicture) {
+TEST(PictureGeometryTest, PageIsScaledByWholeFactorsToAtLeastThePicture) {
   const Size no_limit{16384, 16384};
   const struct {
     Placement picture;
