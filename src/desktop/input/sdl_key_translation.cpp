@@ -4,69 +4,59 @@
 
 namespace {
 
+// Runs of keys that SDL's scan codes and the key table both hold in the same order.
+struct ScancodeRun {
+  SDL_Scancode first, last;
+  Key first_key;
+};
+
+constexpr ScancodeRun key_runs[] = {
+    {SDL_SCANCODE_F1, SDL_SCANCODE_F12, Key::f1},
+    {SDL_SCANCODE_A, SDL_SCANCODE_Z, Key::a},
+    {SDL_SCANCODE_1, SDL_SCANCODE_0, Key::digit_1},
+    {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, Key::keypad_1},
+};
+
+struct ScancodeKey {
+  SDL_Scancode scancode;
+  Key key;
+};
+
+// Every other key the key table has a use for.
+constexpr ScancodeKey single_keys[] = {
+    {SDL_SCANCODE_UP, Key::up},
+    {SDL_SCANCODE_DOWN, Key::down},
+    {SDL_SCANCODE_LEFT, Key::left},
+    {SDL_SCANCODE_RIGHT, Key::right},
+    {SDL_SCANCODE_HOME, Key::home},
+    {SDL_SCANCODE_END, Key::end},
+    {SDL_SCANCODE_PAGEUP, Key::page_up},
+    {SDL_SCANCODE_PAGEDOWN, Key::page_down},
+    {SDL_SCANCODE_INSERT, Key::insert},
+    {SDL_SCANCODE_DELETE, Key::del},
+    {SDL_SCANCODE_KP_0, Key::keypad_0},
+    {SDL_SCANCODE_KP_PERIOD, Key::keypad_period},
+    {SDL_SCANCODE_KP_ENTER, Key::keypad_enter},
+    {SDL_SCANCODE_RETURN, Key::enter},
+    {SDL_SCANCODE_TAB, Key::tab},
+    {SDL_SCANCODE_BACKSPACE, Key::backspace},
+    {SDL_SCANCODE_ESCAPE, Key::escape},
+    {SDL_SCANCODE_PAUSE, Key::pause},
+    {SDL_SCANCODE_PRINTSCREEN, Key::print_screen},
+    {SDL_SCANCODE_MINUS, Key::minus},
+    {SDL_SCANCODE_EQUALS, Key::equals},
+    {SDL_SCANCODE_BACKSLASH, Key::backslash},
+    {SDL_SCANCODE_RIGHTBRACKET, Key::right_bracket},
+    {SDL_SCANCODE_LALT, Key::left_alt},
+};
+
 std::optional<Key> key_at(SDL_Scancode scancode) {
-  const auto in = [scancode](SDL_Scancode first, SDL_Scancode last, Key first_key) {
-    return scancode >= first && scancode <= last
-               ? std::optional<Key>(
-                     static_cast<Key>(static_cast<int>(first_key) + scancode - first))
-               : std::nullopt;
-  };
-  if (const auto key = in(SDL_SCANCODE_F1, SDL_SCANCODE_F12, Key::f1)) return key;
-  if (const auto key = in(SDL_SCANCODE_A, SDL_SCANCODE_Z, Key::a)) return key;
-  if (const auto key = in(SDL_SCANCODE_1, SDL_SCANCODE_0, Key::digit_1)) return key;
-  if (const auto key = in(SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, Key::keypad_1)) return key;
-  switch (scancode) {
-    case SDL_SCANCODE_UP:
-      return Key::up;
-    case SDL_SCANCODE_DOWN:
-      return Key::down;
-    case SDL_SCANCODE_LEFT:
-      return Key::left;
-    case SDL_SCANCODE_RIGHT:
-      return Key::right;
-    case SDL_SCANCODE_HOME:
-      return Key::home;
-    case SDL_SCANCODE_END:
-      return Key::end;
-    case SDL_SCANCODE_PAGEUP:
-      return Key::page_up;
-    case SDL_SCANCODE_PAGEDOWN:
-      return Key::page_down;
-    case SDL_SCANCODE_INSERT:
-      return Key::insert;
-    case SDL_SCANCODE_DELETE:
-      return Key::del;
-    case SDL_SCANCODE_KP_0:
-      return Key::keypad_0;
-    case SDL_SCANCODE_KP_PERIOD:
-      return Key::keypad_period;
-    case SDL_SCANCODE_KP_ENTER:
-      return Key::keypad_enter;
-    case SDL_SCANCODE_RETURN:
-      return Key::enter;
-    case SDL_SCANCODE_TAB:
-      return Key::tab;
-    case SDL_SCANCODE_BACKSPACE:
-      return Key::backspace;
-    case SDL_SCANCODE_ESCAPE:
-      return Key::escape;
-    case SDL_SCANCODE_PAUSE:
-      return Key::pause;
-    case SDL_SCANCODE_PRINTSCREEN:
-      return Key::print_screen;
-    case SDL_SCANCODE_MINUS:
-      return Key::minus;
-    case SDL_SCANCODE_EQUALS:
-      return Key::equals;
-    case SDL_SCANCODE_BACKSLASH:
-      return Key::backslash;
-    case SDL_SCANCODE_RIGHTBRACKET:
-      return Key::right_bracket;
-    case SDL_SCANCODE_LALT:
-      return Key::left_alt;
-    default:
-      return std::nullopt;
-  }
+  for (const ScancodeRun& run : key_runs)
+    if (scancode >= run.first && scancode <= run.last)
+      return static_cast<Key>(static_cast<int>(run.first_key) + scancode - run.first);
+  for (const ScancodeKey& single : single_keys)
+    if (single.scancode == scancode) return single.key;
+  return std::nullopt;
 }
 
 }  // namespace
