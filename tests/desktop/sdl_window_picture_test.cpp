@@ -3,10 +3,12 @@
 // surface keeps the last frame, however the window drew it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/window/sdl_window.h"
 #include "display/page_image.h"
@@ -112,7 +114,9 @@ TEST_F(SdlWindowPictureTest, ThePageFillsTheLargestCentred4By3RectangleBetweenBl
 
 // The page is scaled by whole factors first, so that its pixels stay crisp, and only the last
 // step to the picture's size blends neighbouring rows or columns: every row and every column
-// of the page, even in stripes one pixel wide, shows unblended somewhere in the window.
+// of the page, even in stripes one pixel wide, shows unblended somewhere in the window. That
+// step does blend where the size is no whole multiple of the page's, so that no page row or
+// column is drawn a window pixel wider than the next.
 TEST_F(SdlWindowPictureTest, EveryPageRowAndColumnShowsUnblended) {
   const struct {
     const char* stripes;
@@ -129,17 +133,29 @@ TEST_F(SdlWindowPictureTest, EveryPageRowAndColumnShowsUnblended) {
       // The page row or column whose middle is nearest each window row or column, and
       // whether one of those shows its colour as it is.
       std::vector<bool> shown_unblended(static_cast<std::size_t>(page_extent), false);
+      int blended = 0;
+      int mixed_with_another_colour = 0;
       for (int at = 0; at < window_extent; ++at) {
         const int page_at = (2 * at + 1) * page_extent / (2 * window_extent);
         const std::uint8_t attribute = page_at % 2 == 0 ? white : blue;
         const Uint32 shown =
             pattern.across ? shown_at(width / 3, at) : shown_at(at, height / 3);
         if (shown == colour_of(attribute)) shown_unblended[static_cast<std::size_t>(page_at)] = true;
+        if (shown != colour_of(white) && shown != colour_of(blue)) ++blended;
+        for (const int channel : {0, 8, 16}) {
+          const auto part = [channel](Uint32 colour) { return (colour >> channel) & 0xFF; };
+          const auto [low, high] = std::minmax(part(colour_of(white)), part(colour_of(blue)));
+          mixed_with_another_colour += part(shown) < low || part(shown) > high;
+        }
       }
       int blurred = 0;
       for (const bool unblended : shown_unblended) blurred += !unblended;
-      EXPECT_EQ(blurred, 0) << "page " << (pattern.across ? "rows" : "columns")
-                            << " that show only blended";
+      const char* lines = pattern.across ? "rows" : "columns";
+      EXPECT_EQ(blurred, 0) << "page " << lines << " that show only blended";
+      EXPECT_EQ(mixed_with_another_colour, 0) << "window " << lines << " of other colours";
+      if (window_extent % page_extent != 0) {
+        EXPECT_GT(blended, 0) << "the last step blends no window " << lines;
+      }
     }
   }
 }
