@@ -16,7 +16,6 @@
 #include "base/devices.h"
 #include "base/display_state.h"
 #include "base/key_source.h"
-#include "base/presenter.h"
 #include "base/run_state.h"
 #include "base/standard_output.h"
 #include "calculator/calculator.h"
@@ -51,7 +50,7 @@ class CountingOutput : public StandardOutput {
 };
 
 void BM_WholeCycle(benchmark::State& state) {
-  OffscreenPresenter presenter;
+  CountingPresenter presenter;
   EndlessKeys keys;
   CountingOutput output;
   TestDevices devices;  // its system has both handles redirected

@@ -8,7 +8,7 @@
 #include "base/display_state.h"
 #include "base/key_codes.h"
 #include "calculator/main_screen.h"
-#include "discarding_output.h"
+#include "devices/null_devices.h"
 #include "display/circle.h"
 #include "display/display_record.h"
 #include "display/screen_mode.h"

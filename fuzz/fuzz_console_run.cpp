@@ -14,10 +14,10 @@
 #include "base/bell.h"
 #include "base/display_state.h"
 #include "base/error_code.h"
-#include "base/presenter.h"
 #include "base/run_state.h"
 #include "base/standard_output.h"
 #include "calculator/calculator.h"
+#include "counting_presenter.h"
 #include "display/display_record.h"
 #include "fake_system.h"
 #include "frame/start_up.h"
@@ -50,7 +50,7 @@ void press_keys(const std::uint8_t* data, std::size_t size, ScriptedKeys& keys) 
 }
 
 // Pages in memory that stand for the window the user looks at.
-class WindowStandIn : public OffscreenPresenter {
+class WindowStandIn : public CountingPresenter {
  public:
   bool shows_page() override { return true; }
 };
@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakeSystem system;
   system.input_console = true;
   system.output_console = true;
-  const int exit_status = run_program({&presenter, &keys, &output, &bell, &system}, run_calculator);
+  const int exit_status =
+      run_program({&presenter, &keys, &output, &bell, &system, &output}, run_calculator);
   if (exit_status != 0) fail("exit status not 0", output.written);
   if (system.break_taken != system.break_restored ||
       system.signals_taken != system.signals_restored)

@@ -15,10 +15,10 @@
 #include "base/display_state.h"
 #include "base/error_code.h"
 #include "base/key_source.h"
-#include "base/presenter.h"
 #include "base/run_state.h"
 #include "base/standard_output.h"
 #include "calculator/calculator.h"
+#include "counting_presenter.h"
 #include "display/display_record.h"
 #include "fake_system.h"
 #include "frame/start_up.h"
@@ -87,12 +87,13 @@ void check_ending(ErrorCode code, const std::string& tail) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  OffscreenPresenter presenter;
+  CountingPresenter presenter;
   ScriptedKeys keys(std::string_view(reinterpret_cast<const char*>(data), size));
   TranscriptTail output;
   SilentBell bell;
   FakeSystem system;
-  const int exit_status = run_program({&presenter, &keys, &output, &bell, &system}, run_calculator);
+  const int exit_status =
+      run_program({&presenter, &keys, &output, &bell, &system, &output}, run_calculator);
   if (exit_status != 0) fail("exit status not 0", output.tail);
   if (system.break_taken != system.break_restored ||
       system.signals_taken != system.signals_restored)

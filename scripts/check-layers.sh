@@ -8,11 +8,12 @@ set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 
 # What each folder may include besides itself, from the bottom up. The core: base, then numbers
-# and display side by side, entry, the calculator, the run frame. The key table sits on base;
-# the front ends sit on everything below them and never on each other. Inside the desktop, the
-# process and its terminal come first, input and sound stand on them, the window on input, and
-# the program's entry at the top of desktop/ puts the subsystems together.
-core="base numbers display entry calculator frame keys"
+# and display side by side, entry, the calculator, the run frame. The key table sits on base,
+# the devices both front ends share on the core and the key table, and the front ends on all of
+# these, never on each other. Inside the desktop, the process and its terminal come first,
+# input and sound stand on them, the window on input, and the program's entry at the top of
+# desktop/ puts the subsystems together.
+below_front_ends="base numbers display entry calculator frame keys devices"
 declare -A may_use=(
   [base]=""
   [numbers]="base"
@@ -21,13 +22,14 @@ declare -A may_use=(
   [calculator]="base numbers display entry"
   [frame]="base numbers display entry"
   [keys]="base"
-  [desktop/process]="$core"
-  [desktop/input]="$core desktop/process"
-  [desktop/sound]="$core desktop/process"
-  [desktop/window/x11]="$core"
-  [desktop/window]="$core desktop/input desktop/process desktop/window/x11"
-  [desktop]="$core desktop/window desktop/input desktop/process desktop/sound"
-  [web]="$core"
+  [devices]="base numbers display entry calculator frame keys"
+  [desktop/process]="$below_front_ends"
+  [desktop/input]="$below_front_ends desktop/process"
+  [desktop/sound]="$below_front_ends desktop/process"
+  [desktop/window/x11]="$below_front_ends"
+  [desktop/window]="$below_front_ends desktop/input desktop/process desktop/window/x11"
+  [desktop]="$below_front_ends desktop/window desktop/input desktop/process desktop/sound"
+  [web]="$below_front_ends"
 )
 
 status=0

@@ -3,15 +3,8 @@
 #include <string_view>
 
 #include "base/accessible_text.h"
-#include "base/standard_output.h"
 
 namespace {
-
-class DiscardingOutput : public StandardOutput {
- public:
-  int write(std::string_view) override { return 0; }
-  int flush() override { return 0; }
-};
 
 class NoAccessibleText : public AccessibleText {
  public:
@@ -22,11 +15,6 @@ class NoAccessibleText : public AccessibleText {
 };
 
 }  // namespace
-
-StandardOutput* discarding_output() {
-  static DiscardingOutput output;
-  return &output;
-}
 
 AccessibleText* no_accessible_text() {
   static NoAccessibleText text;

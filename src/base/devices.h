@@ -9,8 +9,6 @@ class Bell;
 class SystemServices;
 class AccessibleText;
 
-// Takes every byte and keeps none.
-StandardOutput* discarding_output();
 // Tells no one (base/accessible_text.h).
 AccessibleText* no_accessible_text();
 
@@ -22,7 +20,7 @@ struct Devices {
   SystemServices* system;
   // Standard error: only a report that standard output could not take, or that nothing else
   // shows, goes there.
-  StandardOutput* error_output = discarding_output();
+  StandardOutput* error_output;
   // The text of the screen for assistive technology, where the page is pixels only.
   AccessibleText* accessible_text = no_accessible_text();
 };

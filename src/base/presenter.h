@@ -16,14 +16,3 @@ class Presenter {
   // by no one.
   virtual bool shows_page() = 0;
 };
-
-// Pages exist in memory only; mode 9 can always be had. Serves tests and headless runs.
-class OffscreenPresenter : public Presenter {
- public:
-  bool can_show_graphics() override { return true; }
-  void present(const DisplayState&) override { ++presented_frames; }
-  void restore_start_display() override { ++restored; }
-  bool shows_page() override { return false; }
-  int presented_frames = 0;
-  int restored = 0;
-};

@@ -1,16 +1,19 @@
+#include <unistd.h>
+
 #include "base/presenter.h"
 #include "calculator/calculator.h"
 #include "desktop/command_line.h"
-#include "desktop/input/stdin_key_source.h"
-#include "desktop/process/posix_standard_output.h"
+#include "desktop/input/standard_input.h"
 #include "desktop/process/posix_system.h"
+#include "desktop/process/posix_write.h"
 #include "desktop/process/standard_handles.h"
-#include "desktop/process/unused_output.h"
 #include "desktop/sound/sdl_bell.h"
-#include "desktop/sound/terminal_bell.h"
 #include "desktop/window/sdl_presenter.h"
 #include "desktop/window/sdl_window.h"
 #include "desktop/window/window_event_pump.h"
+#include "devices/buffered_output.h"
+#include "devices/headless_run.h"
+#include "devices/null_devices.h"
 #include "frame/start_up.h"
 
 // A terminal on standard input means a user at the keyboard: the page is shown in a window and
@@ -24,20 +27,18 @@ int main(int argc, char** argv) {
   const bool window_is_console = command_line.request == Request::run_in_window;
   hold_closed_standard_handles();
   PosixSystem system(window_is_console);
-  PosixStandardOutput standard_output;
-  PosixStandardOutput standard_error(STDERR_FILENO);
+  BufferedOutput standard_output(posix_write, STDOUT_FILENO);
+  BufferedOutput standard_error(posix_write, STDERR_FILENO);
   UnusedOutput unused_output;
   StandardOutput& output =
       window_is_console ? static_cast<StandardOutput&>(unused_output) : standard_output;
   // Headless, the transcript already carries each bell's BEL to a terminal.
   SdlBell bell(output, system.is_console(1) && system.is_console(0));
   if (!system.is_console(0)) {
-    OffscreenPresenter presenter;
-    StdinKeySource keyboard;
-    TerminalBell terminal_bell;
-    Bell& headless_bell = system.is_console(1) ? static_cast<Bell&>(terminal_bell) : bell;
-    return run_program({&presenter, &keyboard, &output, &headless_bell, &system, &standard_error},
-                       run_calculator);
+    StandardInput input;
+    TranscriptBell transcript_bell;
+    Bell& headless_bell = system.is_console(1) ? static_cast<Bell&>(transcript_bell) : bell;
+    return run_headless(input, output, standard_error, headless_bell, system);
   }
   SdlWindow window;
   SdlPresenter presenter(window);

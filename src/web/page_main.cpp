@@ -3,9 +3,8 @@
 // closing wait takes a key. After the run, any key or tap starts a new one.
 #include <emscripten/emscripten.h>
 
-#include "base/devices.h"
-#include "base/system_services.h"
 #include "calculator/calculator.h"
+#include "devices/null_devices.h"
 #include "frame/start_up.h"
 #include "web/page_keys.h"
 #include "web/page_presenter.h"
@@ -13,16 +12,6 @@
 #include "web/web_audio_bell.h"
 
 namespace {
-
-// Both handles are the console; there are no signals to take over.
-class PageSystem : public SystemServices {
- public:
-  bool is_console(int) override { return true; }
-  void take_over_break() override {}
-  void restore_break() override {}
-  void take_over_signals() override {}
-  void restore_signals() override {}
-};
 
 EM_JS(void, begin_run, (), { vezPage.beginRun(); });
 
@@ -35,14 +24,14 @@ int main() {
   PagePresenter presenter;
   WebAudioBell bell;
   PageKeys keyboard(bell);
-  PageSystem system;
+  SignalFreeSystem system(true);  // both handles are the console
   PageText text;
+  // A page has no standard output: what reaches the console is drawn on the page, and its text
+  // told to a screen reader.
+  DiscardingOutput output;
   for (;;) {
     begin_run();
-    // A page has no standard output: what reaches the console is drawn on the page, and its
-    // text told to a screen reader.
-    run_program({&presenter, &keyboard, discarding_output(), &bell, &system, discarding_output(),
-                 &text},
+    run_program({&presenter, &keyboard, &output, &bell, &system, &output, &text},
                 run_calculator);
     keyboard.discard_waiting();
     wait_for_new_run();

@@ -8,12 +8,11 @@
 #include <string>
 
 #include "base/error_code.h"
-#include "base/presenter.h"
 #include "base/run_state.h"
 #include "calculator/calculator.h"
 #include "frame/start_up.h"
-#include "run_test.h"
 #include "refusing_presenter.h"
+#include "run_test.h"
 
 namespace {
 

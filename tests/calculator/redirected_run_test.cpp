@@ -7,12 +7,11 @@
 
 #include "base/display_state.h"
 #include "base/error_code.h"
-#include "base/presenter.h"
 #include "calculator/calculator.h"
 #include "display/display_record.h"
 #include "frame/start_up.h"
-#include "run_test.h"
 #include "refusing_presenter.h"
+#include "run_test.h"
 
 namespace {
 

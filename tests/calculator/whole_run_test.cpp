@@ -8,8 +8,8 @@
 #include "base/devices.h"
 #include "base/display_state.h"
 #include "base/key_source.h"
-#include "base/presenter.h"
 #include "calculator/calculator.h"
+#include "devices/null_devices.h"
 #include "display/display_record.h"
 #include "expected_page.h"
 #include "frame/start_up.h"
@@ -56,7 +56,7 @@ class StagedKeys : public KeySource {
   std::size_t position_ = 0;
 };
 
-class CountingPresenter : public OffscreenPresenter {
+class ModeAskingPresenter : public CountingPresenter {
  public:
   bool can_show_graphics() override {
     ++asked_for_mode_9;
@@ -83,7 +83,7 @@ class WholeRunTest : public RunTest {
     EXPECT_EQ(run_program(run_devices, run_calculator), 0);
     return keys.pictures;
   }
-  CountingPresenter presenter;
+  ModeAskingPresenter presenter;
 };
 
 const Page blank_page = [] {
@@ -188,10 +188,11 @@ TEST_F(WholeRunTest, ARunWhoseStandardOutputTakesNothingGoesThroughEveryScreen) 
   test.system.input_console = true;
   test.system.output_console = true;
   StagedKeys keys({"15300\r", " ", "h\r", " ", "q\r", " "});
+  DiscardingOutput output;
   Devices run_devices = test.devices();
   run_devices.keyboard = &keys;
   run_devices.presenter = &presenter;
-  run_devices.output = discarding_output();
+  run_devices.output = &output;
   EXPECT_EQ(run_program(run_devices, run_calculator), 0);
   EXPECT_EQ(run_state().error_code, 0);
   ASSERT_EQ(keys.pictures.size(), 6u);

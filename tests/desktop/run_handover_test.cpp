@@ -9,11 +9,11 @@
 
 #include "base/bell.h"
 #include "base/key_source.h"
-#include "base/presenter.h"
 #include "base/standard_output.h"
 #include "calculator/calculator.h"
 #include "desktop/process/posix_system.h"
-#include "discarding_output.h"
+#include "devices/null_devices.h"
+#include "devices/offscreen_presenter.h"
 #include "frame/start_up.h"
 #include "scripted_keys.h"
 #include "silent_bell.h"
@@ -102,7 +102,8 @@ TEST(RunHandoverTest, SignalDispositionsAreTakenOverForTheRunAndGivenBackAtItsEn
     DiscardingOutput output;
     SilentBell bell;
     PosixSystem system;
-    EXPECT_EQ(run_program({&presenter, &keys, &output, &bell, &system}, run_calculator), 0);
+    EXPECT_EQ(run_program({&presenter, &keys, &output, &bell, &system, &output}, run_calculator),
+              0);
     ASSERT_TRUE(keys.noted);
     for (std::size_t i = 0; i < handled_signals.size(); ++i) {
       EXPECT_NE(keys.during_run[i].handler, before[i].handler) << "signal " << handled_signals[i];

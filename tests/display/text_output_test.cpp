@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "devices/offscreen_presenter.h"
 #include "display/circle.h"
 #include "display/function_key_line.h"
 #include "display/screen_mode.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A display that cannot provide mode 9: lets tests reach the refusal.
-#include "base/presenter.h"
+#include "devices/offscreen_presenter.h"
 
 class RefusingPresenter : public OffscreenPresenter {
  public:

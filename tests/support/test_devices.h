@@ -3,14 +3,14 @@
 // output and standard error, a silent bell and a system whose handles are consoles or redirected
 // as the user chooses (both redirected unless told otherwise: such a run makes no closing wait).
 #include "base/devices.h"
-#include "base/presenter.h"
 #include "captured_output.h"
+#include "counting_presenter.h"
 #include "fake_system.h"
 #include "scripted_keys.h"
 #include "silent_bell.h"
 
 struct TestDevices {
-  OffscreenPresenter presenter;
+  CountingPresenter presenter;
   ScriptedKeys keyboard;
   CapturedOutput output;
   SilentBell bell;

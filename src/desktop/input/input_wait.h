@@ -4,12 +4,13 @@
 #include <optional>
 
 #include "base/key_source.h"
+#include "devices/byte_stream_keys.h"
 
 // Takes the next signal note as the key read sees it: SIGINT as the break key (`event`),
 // SIGTERM and SIGHUP as the end of the run. Nothing when no note waits.
 std::optional<KeySource::Take> take_note_as_key(KeyEvent& event);
 
-enum class InputReady { nothing, note, input };
+using InputReady = ByteStream::Ready;
 // Waits (or, without the wait flag, only looks) until standard input or a signal note is
 // ready; input at its end or failing counts as ready, the read tells which.
 InputReady await_input_or_note(bool wait);

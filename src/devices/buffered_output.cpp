@@ -1,6 +1,4 @@
-#include "desktop/process/posix_standard_output.h"
-
-#include <unistd.h>
+#include "devices/buffered_output.h"
 
 #include <cerrno>
 
@@ -8,19 +6,19 @@ namespace {
 constexpr std::size_t buffer_limit = 64 * 1024;
 }
 
-int PosixStandardOutput::write(std::string_view bytes) {
+int BufferedOutput::write(std::string_view bytes) {
   buffer_.append(bytes);
   return buffer_.size() >= buffer_limit ? flush() : 0;
 }
 
-int PosixStandardOutput::flush() {
+int BufferedOutput::flush() {
   std::size_t done = 0;
   int failure = 0;
   while (done < buffer_.size()) {
-    const ssize_t n = write_call_(descriptor_, buffer_.data() + done, buffer_.size() - done);
-    if (n < 0 && errno == EINTR) continue;
+    const long n = write_call_(descriptor_, buffer_.data() + done, buffer_.size() - done);
+    if (n == -EINTR) continue;
     if (n <= 0) {
-      failure = n < 0 ? errno : EIO;
+      failure = n < 0 ? static_cast<int>(-n) : EIO;
       break;
     }
     done += static_cast<std::size_t>(n);

@@ -1,17 +1,18 @@
-// Standard output over write(2) calls that take less than they are given: whatever a call takes,
+// Standard output over write calls that take less than they are given: whatever a call takes,
 // the bytes come out whole and in order; a failing call ends the flush with its errno.
-#include "desktop/process/posix_standard_output.h"
+#include "devices/buffered_output.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
 #include "base/bell.h"
 #include "base/key_source.h"
-#include "base/presenter.h"
 #include "calculator/calculator.h"
 #include "captured_output.h"
+#include "devices/offscreen_presenter.h"
 #include "fake_system.h"
 #include "frame/start_up.h"
 #include "scripted_keys.h"
@@ -33,20 +34,13 @@ struct FakeDescriptor {
 };
 FakeDescriptor fake;
 
-ssize_t fake_write(int fd, const void* bytes, std::size_t count) {
-  if (fd != STDOUT_FILENO) ++fake.other_descriptors;
-  if (fake.interrupt && fake.calls++ % 2 == 0) {
-    errno = EINTR;
-    return -1;
-  }
-  if (fake.taken.size() >= fake.fail_after) {
-    if (fake.failure == 0) return 0;
-    errno = fake.failure;
-    return -1;
-  }
+long fake_write(int fd, const char* bytes, std::size_t count) {
+  if (fd != 1) ++fake.other_descriptors;
+  if (fake.interrupt && fake.calls++ % 2 == 0) return -EINTR;
+  if (fake.taken.size() >= fake.fail_after) return -fake.failure;
   const std::size_t n = std::min({count, fake.take, fake.fail_after - fake.taken.size()});
-  fake.taken.append(static_cast<const char*>(bytes), n);
-  return static_cast<ssize_t>(n);
+  fake.taken.append(bytes, n);
+  return static_cast<long>(n);
 }
 
 // A scripted headless run of many entries, its transcript well past the output's buffer.
@@ -58,10 +52,11 @@ void run_many_entries_through(StandardOutput& output) {
   ScriptedKeys keyboard(keys);
   SilentBell bell;
   FakeSystem system;  // both handles redirected
-  EXPECT_EQ(run_program({&presenter, &keyboard, &output, &bell, &system}, run_calculator), 0);
+  EXPECT_EQ(run_program({&presenter, &keyboard, &output, &bell, &system, &output}, run_calculator),
+            0);
 }
 
-TEST(PosixStandardOutputTest, AWholeRunsTranscriptComesOutWholeThroughPartialWrites) {
+TEST(BufferedOutputTest, AWholeRunsTranscriptComesOutWholeThroughPartialWrites) {
   CapturedOutput reference;
   run_many_entries_through(reference);
   ASSERT_GT(reference.bytes_written.size(), 64u * 1024);
@@ -80,7 +75,7 @@ TEST(PosixStandardOutputTest, AWholeRunsTranscriptComesOutWholeThroughPartialWri
     fake.take = c.take;
     fake.interrupt = c.interrupt;
     {
-      PosixStandardOutput output(fake_write);
+      BufferedOutput output(fake_write);
       run_many_entries_through(output);
     }
     EXPECT_TRUE(fake.taken == reference.bytes_written)
@@ -89,7 +84,7 @@ TEST(PosixStandardOutputTest, AWholeRunsTranscriptComesOutWholeThroughPartialWri
   }
 }
 
-TEST(PosixStandardOutputTest, AFailingWriteEndsTheFlushWithItsErrno) {
+TEST(BufferedOutputTest, AFailingWriteEndsTheFlushWithItsErrno) {
   const struct {
     const char* name;
     int failure;
@@ -104,7 +99,7 @@ TEST(PosixStandardOutputTest, AFailingWriteEndsTheFlushWithItsErrno) {
     fake = FakeDescriptor{};
     fake.fail_after = 5;
     fake.failure = c.failure;
-    PosixStandardOutput output(fake_write);
+    BufferedOutput output(fake_write);
     EXPECT_EQ(output.write("0123456789"), 0);
     EXPECT_EQ(output.flush(), c.expected);
     EXPECT_EQ(fake.taken, "01234");

@@ -1,4 +1,5 @@
-#include "desktop/input/stdin_key_source.h"
+// Redirected standard input as the keyboard, through the real descriptor 0 and the signal notes.
+#include "desktop/input/standard_input.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -55,7 +56,7 @@ struct Pipe {
   }
 };
 
-class StdinKeySourceTest : public RunTest {
+class StandardInputTest : public RunTest {
  protected:
   // Drops notes that an earlier test may have left.
   void SetUp() override {
@@ -64,11 +65,12 @@ class StdinKeySourceTest : public RunTest {
     }
   }
   KeySource::Take take(bool wait) { return keys.take(wait, event); }
-  StdinKeySource keys;
+  StandardInput standard_input;
+  ByteStreamKeys keys{standard_input};
   KeyEvent event{};
 };
 
-TEST_F(StdinKeySourceTest, EachByteIsTheCharacterOfItsCodeThenTheInputEnds) {
+TEST_F(StandardInputTest, EachByteIsTheCharacterOfItsCodeThenTheInputEnds) {
   Pipe input;
   const StandardInputFrom redirected(input.read_end);
   input.send(std::string_view("15\r\x03\xff", 5));
@@ -81,7 +83,7 @@ TEST_F(StdinKeySourceTest, EachByteIsTheCharacterOfItsCodeThenTheInputEnds) {
   EXPECT_EQ(take(true), KeySource::Take::end_of_input);
 }
 
-TEST_F(StdinKeySourceTest, LookingReturnsAByteOnlyWhenOneIsThere) {
+TEST_F(StandardInputTest, LookingReturnsAByteOnlyWhenOneIsThere) {
   Pipe input;
   const StandardInputFrom redirected(input.read_end);
   EXPECT_EQ(take(false), KeySource::Take::none);
@@ -91,7 +93,7 @@ TEST_F(StdinKeySourceTest, LookingReturnsAByteOnlyWhenOneIsThere) {
   EXPECT_EQ(take(false), KeySource::Take::none);
 }
 
-TEST_F(StdinKeySourceTest, DiscardingKeepsTheBytesOfTheInput) {
+TEST_F(StandardInputTest, DiscardingKeepsTheBytesOfTheInput) {
   Pipe input;
   const StandardInputFrom redirected(input.read_end);
   input.send("ab");
@@ -101,7 +103,7 @@ TEST_F(StdinKeySourceTest, DiscardingKeepsTheBytesOfTheInput) {
   EXPECT_EQ(event, KeyEvent::character('b'));
 }
 
-TEST_F(StdinKeySourceTest, SignalsWakeAWaitingRead) {
+TEST_F(StandardInputTest, SignalsWakeAWaitingRead) {
   Pipe input;
   const StandardInputFrom redirected(input.read_end);
   PosixSystem system;
@@ -131,7 +133,7 @@ TEST_F(StdinKeySourceTest, SignalsWakeAWaitingRead) {
 
 // The source only says that the read failed and why; the key read ends the run with the
 // errno's device error.
-TEST_F(StdinKeySourceTest, AReadErrorEndsTheRunWithItsDeviceError) {
+TEST_F(StandardInputTest, AReadErrorEndsTheRunWithItsDeviceError) {
   const StandardInputFrom redirected(open("/", O_RDONLY | O_DIRECTORY));  // read: EISDIR
   EXPECT_EQ(take(true), KeySource::Take::read_error);
   EXPECT_EQ(keys.read_errno(), EISDIR);
