@@ -34,6 +34,9 @@ passes  desktop/window/window.cpp     desktop/input/keys.h
 passes  desktop/window/window.cpp     desktop/window/x11/x.h
 passes  desktop/input/keys.cpp        keys/key_translation.h
 passes  web/page.cpp                  frame/start_up.h
+passes  web/node_main.cpp             devices/headless_run.h
+passes  desktop/input/stdin.cpp       devices/byte_stream_keys.h
+passes  devices/headless_run.cpp      calculator/calculator.h
 fails   base/record.cpp               display/page.h
 fails   numbers/reading.cpp           display/page.h
 fails   frame/start_up.cpp            calculator/calculator.h
@@ -46,6 +49,9 @@ fails   desktop/input/keys.cpp        desktop/window/sdl_window.h
 fails   desktop/sound/bell.cpp        desktop/input/keys.h
 fails   desktop/window/x11/x.cpp      desktop/window/sdl_window.h
 fails   keys/table.cpp                desktop/input/keys.h
+fails   frame/start_up.cpp            devices/null_devices.h
+fails   devices/keys.cpp              desktop/input/stdin.h
+fails   devices/keys.cpp              web/node_handles.h
 CASES
 
 # A folder the layers do not know, and a file outside every folder, have no place.
