@@ -144,7 +144,7 @@ TEST_F(SdlWindowPictureTest, EveryPageRowAndColumnShowsUnblended) {
         if (shown != colour_of(white) && shown != colour_of(blue)) ++blended;
         for (const int channel : {0, 8, 16}) {
           const auto part = [channel](Uint32 colour) { return (colour >> channel) & 0xFF; };
-          const auto [low, high] = std::minmax(part(colour_of(white)), part(colour_of(blue)));
+          const auto [low, high] = std::minmax({part(colour_of(white)), part(colour_of(blue))});
           mixed_with_another_colour += part(shown) < low || part(shown) > high;
         }
       }
