@@ -10,6 +10,7 @@ var vezPage = (function () {
   const fullScreenButton = document.getElementById('full-screen');
   const notice = document.getElementById('notice');
   const log = document.getElementById('log');
+  const again = document.getElementById('again');
   const pageContext = page.getContext('2d');
   const screenContext = screen.getContext('2d');
   const scaled = document.createElement('canvas');
@@ -396,6 +397,10 @@ var vezPage = (function () {
   }
 
   function nextRun() {
+    // The page's own sentence after the run, heard as the program's lines are.
+    const paragraph = document.createElement('p');
+    paragraph.textContent = again.textContent;
+    log.append(paragraph);
     setState('ended');
     return new Promise((resolve) => {
       wakeRun = resolve;

@@ -25,12 +25,13 @@ int main() {
   WebAudioBell bell;
   PageKeys keyboard(bell);
   SignalFreeSystem system(true);  // both handles are the console
-  PageText text;
   // A page has no standard output: what reaches the console is drawn on the page, and its text
   // told to a screen reader.
   DiscardingOutput output;
   for (;;) {
     begin_run();
+    // Told afresh each run: nothing of the last one is heard again.
+    PageText text;
     run_program({&presenter, &keyboard, &output, &bell, &system, &output, &text},
                 run_calculator);
     keyboard.discard_waiting();

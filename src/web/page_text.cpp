@@ -13,15 +13,24 @@ EM_JS(void, tell_page, (const char* lines, const char* entry, int cursor), {
 }  // namespace
 
 void PageText::show_entry(std::string_view text, std::size_t cursor) {
-  editing_ = true;
-  entry_.assign(text);
-  cursor_ = cursor;
+  entry_.editing = true;
+  entry_.text.assign(text);
+  entry_.cursor = cursor;
 }
 
+void PageText::end_entry() {
+  entry_.editing = false;
+  entry_.text.clear();
+  entry_.cursor = 0;
+}
+
+// The page hears only of a change: a key that only rang the bell costs it nothing.
 void PageText::tell() {
   std::string told;
   for (const std::string& line : lines_.take()) told += line + '\n';
+  if (told.empty() && entry_ == told_entry_) return;
+  told_entry_ = entry_;
   // Every code stands for one character of the text field, so the cursor needs no mapping.
-  const std::string entry = editing_ ? utf8_of_code_page_437(entry_) : std::string();
-  tell_page(told.c_str(), entry.c_str(), editing_ ? static_cast<int>(cursor_) : -1);
+  const std::string entry = utf8_of_code_page_437(entry_.text);
+  tell_page(told.c_str(), entry.c_str(), entry_.editing ? static_cast<int>(entry_.cursor) : -1);
 }

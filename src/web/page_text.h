@@ -12,12 +12,18 @@ class PageText : public AccessibleText {
  public:
   void write(std::string_view bytes) override { lines_.write(bytes); }
   void show_entry(std::string_view text, std::size_t cursor) override;
-  void end_entry() override { editing_ = false; }
+  void end_entry() override;
   void tell() override;
 
  private:
+  struct Entry {
+    bool editing = false;
+    std::string text;
+    std::size_t cursor = 0;
+    bool operator==(const Entry&) const = default;
+  };
+
   WrittenLines lines_;
-  bool editing_ = false;
-  std::string entry_;
-  std::size_t cursor_ = 0;
+  Entry entry_;
+  Entry told_entry_;
 };

@@ -114,6 +114,7 @@ class AccessibilityTest(PageTestCase):
 
     def test_a_report_and_its_closing_wait_are_heard(self):
         hit_any_key = re.escape("Hit any key to return to system")
+        run_again = "Press any key or tap to run vez again"
         cases = [
             ("1E39\r", [re.escape(PROMPT + " 1E39"),
                         r"Overflow in module VEZ at address [0-9A-F]{4}:[0-9A-F]{4}",
@@ -128,6 +129,9 @@ class AccessibilityTest(PageTestCase):
                 self.assertEqual(len(lines), len(expected), lines)
                 for line, pattern in zip(lines, expected):
                     self.assertRegex(line, "^" + pattern + "$")
+                # The closing wait's key ends the run: the page says how to start another.
+                self.assertEqual(self.type(" "), "ended")
+                self.assertEqual(self.log_lines()[-1], run_again)
 
     def test_the_entry_is_in_the_focused_field_as_it_is_typed_and_edited(self):
         steps = [
