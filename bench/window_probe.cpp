@@ -2,8 +2,8 @@
 // for a window whose centre shows the dark blue 0x000055; prints the median time from the start
 // to that frame over seven starts. One more start then gives, a second after its first frame:
 // the CPU seconds it uses over 5 seconds of waiting; the time from a key press (through the
-// XTest extension) to the first change it shows in the window, median of 40 keys; and the CPU
-// time one resize of its window costs, over resizes that keep the window's picture at whole
+// XTest extension) to the first change it shows in the window, median of 40 keys, and the CPU
+// time those keys cost it each; and the CPU time one resize of its window costs, over resizes that keep the window's picture at whole
 // factors of the same size and over resizes that change them. Each start is ended with
 // SIGTERM. Needs DISPLAY.
 #include <X11/Xlib.h>
@@ -142,10 +142,15 @@ void press(Display* display, KeySym key) {
   XFlush(display);
 }
 
-// Median milliseconds from a key press to the first change of the window's picture, over 40
-// keys: x and BackSpace by turns, so that a line editor echoes and erases one character. The
-// pixel row watched is the first that the first x changed.
-double key_to_screen_ms(Display* display, Window window) {
+struct KeyFigures {
+  double median_ms;    // from the press to the change, or negative when none came
+  double cpu_ms_each;  // CPU time of all the program's threads per key
+};
+
+// From a key press to the first change of the window's picture, over 40 keys: x and BackSpace
+// by turns, so that a line editor echoes and erases one character. The pixel row watched is
+// the first that the first x changed.
+KeyFigures key_to_screen(Display* display, Window window, pid_t pid) {
   XWindowAttributes attributes{};
   XGetWindowAttributes(display, window, &attributes);
   const int width = attributes.width;
@@ -160,14 +165,15 @@ double key_to_screen_ms(Display* display, Window window) {
   int watched = -1;
   for (int y = 0; y < attributes.height && watched < 0; ++y)
     if (pixel_row(display, window, y, width) != before[static_cast<std::size_t>(y)]) watched = y;
-  if (watched < 0) return -1;
+  if (watched < 0) return {-1, 0};
   std::vector<double> times;
+  const double cpu_before = cpu_nanoseconds(pid);
   for (int key = 0; key < 40; ++key) {
     const std::vector<unsigned long> shown = pixel_row(display, window, watched, width);
     const auto start = std::chrono::steady_clock::now();
     press(display, key % 2 == 0 ? XK_BackSpace : XK_x);
     while (pixel_row(display, window, watched, width) == shown) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) return -1;
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) return {-1, 0};
       std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     times.push_back(
@@ -175,8 +181,9 @@ double key_to_screen_ms(Display* display, Window window) {
             .count());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  const double cpu_used = cpu_nanoseconds(pid) - cpu_before;
   std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return {times[times.size() / 2], cpu_used / 1e6 / static_cast<double>(times.size())};
 }
 
 struct WindowSize {
@@ -235,8 +242,10 @@ int main(int argc, char** argv) {
   const double before = cpu_seconds(idle.pid);
   std::this_thread::sleep_for(std::chrono::seconds(5));
   std::printf("CPU over 5 s of waiting: %.3f s\n", cpu_seconds(idle.pid) - before);
+  const KeyFigures keys = key_to_screen(display, idle.window, idle.pid);
   std::printf("key press to a change on the screen: %.2f ms (median of 40 keys)\n",
-              key_to_screen_ms(display, idle.window));
+              keys.median_ms);
+  std::printf("CPU per typed key: %.2f ms\n", keys.cpu_ms_each);
   // 1280 x 960, 1200 x 900, 1024 x 768 and 1152 x 864 all need the page at twice its width and
   // three times its height before the last step; 800 x 600 needs it at two by two.
   std::printf("CPU per resize, same whole factors: %.2f ms\n",

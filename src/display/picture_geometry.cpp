@@ -22,6 +22,15 @@ Placement picture_placement(Size output) {
           picture.height};
 }
 
+std::array<Placement, 4> bars_around(Placement picture, Size output) {
+  const int right = picture.x + picture.width;
+  const int bottom = picture.y + picture.height;
+  return {{{0, 0, picture.x, output.height},
+           {right, 0, output.width - right, output.height},
+           {0, 0, output.width, picture.y},
+           {0, bottom, output.width, output.height - bottom}}};
+}
+
 Size crisp_scaled_size(Placement picture, Size texture_limit) {
   return {screen_width * whole_factor(picture.width, screen_width, texture_limit.width),
           screen_height * whole_factor(picture.height, screen_height, texture_limit.height)};

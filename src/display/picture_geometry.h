@@ -2,6 +2,8 @@
 // Where the 640 x 350 page goes on a screen: at the 4:3 shape of the monitor it was drawn for,
 // so that circles look round, as large as fits, with black bars around it. The window, the web
 // page and the pictures of pages all place it so.
+#include <array>
+
 #include "base/display_state.h"
 
 // At the 4:3 shape a page pixel is shown this many times as tall as it is wide.
@@ -22,6 +24,9 @@ struct Placement {
 Size largest_four_by_three(Size room);
 // The largest 4:3 rectangle inside the output, centred.
 Placement picture_placement(Size output);
+// The black bars where the picture leaves room: left, right, top and bottom, some of them
+// empty. The top and bottom ones run across the whole output.
+std::array<Placement, 4> bars_around(Placement picture, Size output);
 // The page scaled by whole factors to at least the picture's size in each direction: pixels
 // stay crisp there, and only the last step to the picture's size blends neighbouring rows or
 // columns. The factors are limited to what a texture may hold.

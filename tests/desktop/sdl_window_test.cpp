@@ -2,31 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "display/page_image.h"
+#include "pictures/window_picture.h"
 
 namespace {
 
-// The window on SDL's dummy video driver with its software renderer, whose frames stay
-// readable after they are shown.
-class SdlWindowTest : public ::testing::Test {
+// The window on SDL's dummy video driver, whose window surface stays readable after each
+// frame. Its renderer is SDL's software renderer, which draws on the CPU: the window draws into
+// its own surface, unless SDL_FRAMEBUFFER_ACCELERATION asks for the renderer, which then draws
+// the textured pass into that same surface.
+class SdlWindowTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    if (*GetParam() != '\0') setenv("SDL_FRAMEBUFFER_ACCELERATION", GetParam(), 1);
     ASSERT_TRUE(window.open()) << SDL_GetError();
     for (Uint32 id = 1; id < 1000; ++id)
       if (SDL_Window* found = SDL_GetWindowFromID(id))
         if (std::string(SDL_GetWindowTitle(found)) == "vez") sdl_window = found;
     ASSERT_NE(sdl_window, nullptr);
-    renderer = SDL_GetRenderer(sdl_window);
-    ASSERT_NE(renderer, nullptr);
   }
-  void TearDown() override { unsetenv("SDL_RENDER_DRIVER"); }
+  void TearDown() override {
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+  }
 
   // Paints pixel rows first to end - 1 of a page in one attribute; marks them drawn or not.
   void paint(int page, int first, int end, std::uint8_t attribute, bool marked = true) {
@@ -48,16 +55,25 @@ class SdlWindowTest : public ::testing::Test {
     window.show_again();
   }
 
+  SDL_Surface* surface() const { return SDL_GetWindowSurface(sdl_window); }
+  Uint32 shown_at(int x, int y) const {
+    const SDL_Surface* shown = surface();
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch + x * 4, 4);
+    Uint8 red = 0, green = 0, blue = 0;
+    SDL_GetRGB(pixel, shown->format, &red, &green, &blue);
+    return (Uint32{red} << 16) | (Uint32{green} << 8) | blue;
+  }
+  Placement picture() const {
+    return picture_placement({surface()->w, surface()->h});
+  }
+  // The window's pixel row at the middle of page row y.
+  int window_row(int y) const {
+    return picture().y + (2 * y + 1) * picture().height / (2 * screen_height);
+  }
   // The colour the window shows at the middle of page row y, a quarter of the way across.
   Uint32 shown_at_row(int y) const {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const Placement picture = picture_placement({width, height});
-    const SDL_Rect at{picture.x + picture.width / 4,
-                      picture.y + (2 * y + 1) * picture.height / (2 * screen_height), 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-    return pixel & 0xFFFFFF;
+    return shown_at(picture().x + picture().width / 4, window_row(y));
   }
   Uint32 colour_of(std::uint8_t attribute) const {
     const Rgb rgb = colour_value_rgb(state->palette[attribute]);
@@ -71,11 +87,10 @@ class SdlWindowTest : public ::testing::Test {
 
   SdlWindow window;
   SDL_Window* sdl_window = nullptr;
-  SDL_Renderer* renderer = nullptr;
   std::unique_ptr<DisplayState> state = std::make_unique<DisplayState>();
 };
 
-TEST_F(SdlWindowTest, TakesTheDrawnRowsAndAllOfAnotherPageOrPalette) {
+TEST_P(SdlWindowTest, TakesTheDrawnRowsAndAllOfAnotherPageOrPalette) {
   paint(0, 0, screen_height, 1);
   paint(1, 0, screen_height, 2, false);
   show();
@@ -98,7 +113,7 @@ TEST_F(SdlWindowTest, TakesTheDrawnRowsAndAllOfAnotherPageOrPalette) {
   expect_shows({{50, 1}, {107, 15}, {207, 4}});
 }
 
-TEST_F(SdlWindowTest, AResizeShowsTheSamePictureAtTheNewSize) {
+TEST_P(SdlWindowTest, AResizeShowsTheSamePictureAtTheNewSize) {
   paint(0, 0, screen_height, 1);
   paint(0, 140, 154, 14);
   show();
@@ -113,5 +128,77 @@ TEST_F(SdlWindowTest, AResizeShowsTheSamePictureAtTheNewSize) {
     expect_shows({{7, 1}, {147, 14}, {287, 10}, {343, 1}});
   }
 }
+
+// Without the variable the software renderer gives way to the window's own surface.
+TEST_P(SdlWindowTest, DrawsThroughTheRendererOnlyWhenAskedTo) {
+  EXPECT_EQ(SDL_GetRenderer(sdl_window) != nullptr, *GetParam() != '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnSurfaceAndTexturedPass, SdlWindowTest, ::testing::Values("", "1"),
+                         [](const ::testing::TestParamInfo<const char*>& drawing) {
+                           return std::string(*drawing.param == '\0' ? "OwnSurface" : "TexturedPass");
+                         });
+
+using SdlWindowSurfaceTest = SdlWindowTest;
+
+// What the window sends for a change is only the band of the page rows drawn; a resize or an
+// uncovering draws it all again. A mark left in the surface beside the band tells the two apart.
+TEST_P(SdlWindowSurfaceTest, AChangeRewritesOnlyItsBandAndShowingAgainAllOfIt) {
+  ASSERT_EQ(SDL_GetRenderer(sdl_window), nullptr);
+  paint(0, 0, screen_height, 1);
+  show();
+  const auto mark = [this](int y) {
+    const SDL_Rect at{picture().x, window_row(y), picture().width, 1};
+    SDL_FillRect(surface(), &at, SDL_MapRGB(surface()->format, 0xFF, 0, 0xFF));
+  };
+  const auto marked = [this](int y) { return shown_at_row(y) == 0xFF00FF; };
+  mark(90);
+  mark(120);
+  paint(0, 100, 114, 14);
+  show();
+  expect_shows({{100, 14}, {113, 14}, {50, 1}});
+  EXPECT_TRUE(marked(90));
+  EXPECT_TRUE(marked(120));
+
+  window.show_again();
+  EXPECT_FALSE(marked(90));
+  EXPECT_FALSE(marked(120));
+  expect_shows({{90, 1}, {107, 14}, {120, 1}});
+}
+
+// The whole window: the page through the window's scaling, as the picture tools state it,
+// within one step of a channel, centred between black bars.
+TEST_P(SdlWindowSurfaceTest, ShowsThePictureOfThePageBetweenBlackBars) {
+  std::mt19937 random(4);
+  for (std::uint8_t& pixel : state->pages[0]) pixel = static_cast<std::uint8_t>(random() & 15);
+  state->drawn_rows[0] = {0, screen_height};
+  show();
+  RgbPicture page{screen_width, screen_height, visual_page_rgb(*state)};
+  for (const auto& [width, height] : {std::pair{1280, 960}, {1600, 1000}, {700, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    resize(width, height);
+    ASSERT_EQ(surface()->w, width);
+    const Placement at = picture();
+    const RgbPicture model = window_picture(page, at.width, at.height);
+    int furthest = 0;
+    int bars_not_black = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const Uint32 shown = shown_at(x, y);
+        if (x < at.x || x >= at.x + at.width || y < at.y || y >= at.y + at.height) {
+          bars_not_black += shown != 0;
+          continue;
+        }
+        const Rgb expected = model.pixels[static_cast<std::size_t>((y - at.y) * at.width + x - at.x)];
+        furthest = std::max({furthest, std::abs(static_cast<int>(shown >> 16) - expected.red),
+                             std::abs(static_cast<int>(shown >> 8 & 255) - expected.green),
+                             std::abs(static_cast<int>(shown & 255) - expected.blue)});
+      }
+    EXPECT_LE(furthest, 1);
+    EXPECT_EQ(bars_not_black, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnSurface, SdlWindowSurfaceTest, ::testing::Values(""));
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "base/display_state.h"
 #include "desktop/window/first_window.h"
-#include "display/picture_geometry.h"
+#include "desktop/window/surface_picture.h"
+#include "desktop/window/textured_picture.h"
+#include "desktop/window/window_drawing.h"
 #include "desktop/window/x11/x_window_closing.h"
 
 class SdlWindow {
@@ -23,20 +25,16 @@ class SdlWindow {
   // The visual page through the palette, pixel for pixel, then shown. Only the rows drawn
   // since the last present are taken anew, unless the page or the palette is another.
   void show(const DisplayState& state);
-  // The last frame again, after the window was uncovered or resized: only the last step, to
-  // the window's size, is done again, and the scaled page when it needs another size.
+  // The last frame again, after the window was uncovered or resized, at the window's size.
   void show_again();
   void toggle_full_screen();
   void close();
 
  private:
   bool create();
-  bool upload_rows(const Page& page, const Palette& palette, RowSpan rows);
-  // Makes the scaled page fit the picture; true when it was made anew, and so holds nothing.
-  bool fit_scaled_target(Placement picture);
-  // The rows of the page that changed into the scaled page, then the scaled page into the
-  // window.
-  void render(RowSpan changed);
+  // The renderer SDL gives, or the window's own surface where that renderer draws on the CPU.
+  bool choose_drawing();
+  bool create_renderer();
 
   FirstWindow first_window_;
   // From before SDL's video starts until it has ended, so that SDL saves this handler and puts
@@ -48,7 +46,7 @@ class SdlWindow {
   Palette shown_palette_{};
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* page_ = nullptr;    // 640 x 350, one texel per pixel
-  SDL_Texture* scaled_ = nullptr;  // the page at whole factors, or none
-  Size scaled_size_{0, 0};
+  WindowDrawing drawing_ = WindowDrawing::textured_pass;
+  TexturedPicture textured_;
+  SurfacePicture surface_;
 };

@@ -1,0 +1,139 @@
+#include "desktop/window/picture_scaler.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t full_share = 65536;
+constexpr int channels = 4;
+
+// Rows are whole blocks of values, as the picture's width is a multiple of 4; a block of fixed
+// length is what the compiler turns into vector instructions.
+constexpr std::size_t block = 16;
+
+void narrow_row(const std::uint16_t* __restrict wide, std::uint8_t* __restrict row,
+                std::size_t values) {
+  for (std::size_t i = 0; i < values; i += block)
+    for (std::size_t k = 0; k < block; ++k)
+      row[i + k] = static_cast<std::uint8_t>((wide[i + k] + 128u) >> 8);
+}
+
+void blend_rows(const std::uint16_t* __restrict upper, const std::uint16_t* __restrict lower,
+                std::uint32_t share, std::uint8_t* __restrict row, std::size_t values) {
+  const auto keep = static_cast<std::uint16_t>(full_share - share);
+  const auto take = static_cast<std::uint16_t>(share);
+  // The largest sum, 0xFF00 * 65536 and the rounding, fits in 32 bits.
+  for (std::size_t i = 0; i < values; i += block)
+    for (std::size_t k = 0; k < block; ++k)
+      row[i + k] = static_cast<std::uint8_t>(
+          (std::uint32_t{upper[i + k]} * keep + std::uint32_t{lower[i + k]} * take + (1u << 23)) >> 24);
+}
+
+}  // namespace
+
+// Positions are sampled at pixel centres of the page repeated by the whole factor, as a linear
+// texture filter samples them, and never beyond its edges.
+std::vector<PictureScaler::Blend> PictureScaler::blends_along(int page_extent,
+                                                              int repeated_extent,
+                                                              int picture_extent) {
+  const int factor = repeated_extent / page_extent;
+  const std::int64_t repeated = repeated_extent;
+  const std::int64_t denominator = 2 * std::int64_t{picture_extent};
+  std::vector<Blend> blends;
+  blends.reserve(static_cast<std::size_t>(picture_extent));
+  for (int position = 0; position < picture_extent; ++position) {
+    // The sample's centre in repeated pixels is numerator / denominator.
+    const std::int64_t numerator = (2 * std::int64_t{position} + 1) * repeated - picture_extent;
+    std::int64_t below = 0;
+    std::uint32_t share = 0;
+    if (numerator > 0) {
+      below = numerator / denominator;
+      const std::int64_t rest = numerator % denominator;
+      share = static_cast<std::uint32_t>((rest * full_share + denominator / 2) / denominator);
+    }
+    if (below >= repeated - 1) {
+      below = repeated - 1;
+      share = 0;
+    }
+    const auto first = static_cast<std::int16_t>(below / factor);
+    const auto second = static_cast<std::int16_t>(std::min(below + 1, repeated - 1) / factor);
+    blends.push_back({first, second, first == second ? 0 : share});
+  }
+  return blends;
+}
+
+void PictureScaler::set_size(Size picture) {
+  if (picture == size_) return;
+  size_ = picture;
+  // The CPU has no texture's limit to the factors.
+  const Size repeated = crisp_scaled_size({0, 0, picture.width, picture.height}, {INT_MAX, INT_MAX});
+  across_ = blends_along(screen_width, repeated.width, picture.width);
+  down_ = blends_along(screen_height, repeated.height, picture.height);
+  wide_rows_.assign(static_cast<std::size_t>(screen_height) *
+                        static_cast<std::size_t>(picture.width) * channels,
+                    0);
+}
+
+void PictureScaler::take_page_rows(const Page& page, const std::array<std::uint32_t, 16>& shown,
+                                   RowSpan rows) {
+  // Each attribute's four bytes, two to a 64-bit word of 32-bit lanes: two channels blend in
+  // one multiply each, with no carry from one lane into the next.
+  std::uint64_t even[16];
+  std::uint64_t odd[16];
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    std::uint8_t bytes[channels];
+    std::memcpy(bytes, &shown[attribute], channels);
+    even[attribute] = bytes[0] | std::uint64_t{bytes[2]} << 32;
+    odd[attribute] = bytes[1] | std::uint64_t{bytes[3]} << 32;
+  }
+  const auto width = static_cast<std::size_t>(size_.width);
+  for (int y = std::max<int>(rows.first, 0); y < std::min<int>(rows.end, screen_height); ++y) {
+    const std::uint8_t* source = page.data() + y * screen_width;
+    std::uint16_t* wide = wide_rows_.data() + static_cast<std::size_t>(y) * width * channels;
+    for (std::size_t x = 0; x < width; ++x) {
+      const Blend& blend = across_[x];
+      const int left = source[blend.first] & 15;
+      const int right = source[blend.second] & 15;
+      const std::uint32_t keep = full_share - blend.share;
+      // Each lane is at most 0xFF * 65536 and the rounding; kept with 8 bits below the channel's.
+      const std::uint64_t rounding = 128 | std::uint64_t{128} << 32;
+      const std::uint64_t mixed_even = even[left] * keep + even[right] * blend.share + rounding;
+      const std::uint64_t mixed_odd = odd[left] * keep + odd[right] * blend.share + rounding;
+      wide[x * channels] = static_cast<std::uint16_t>(mixed_even >> 8);
+      wide[x * channels + 1] = static_cast<std::uint16_t>(mixed_odd >> 8);
+      wide[x * channels + 2] = static_cast<std::uint16_t>(mixed_even >> 40);
+      wide[x * channels + 3] = static_cast<std::uint16_t>(mixed_odd >> 40);
+    }
+  }
+}
+
+RowSpan PictureScaler::picture_rows_of(RowSpan page_rows) const {
+  // A picture row reaches down to the page row below it, so the blends run in order.
+  const auto reaches = [page_rows](const Blend& blend) {
+    return blend.second >= page_rows.first && blend.first < page_rows.end;
+  };
+  const auto first = std::find_if(down_.begin(), down_.end(), reaches);
+  if (page_rows.first >= page_rows.end || first == down_.end()) return {0, 0};
+  const auto last = std::find_if(down_.rbegin(), down_.rend(), reaches);
+  return {static_cast<std::int16_t>(first - down_.begin()),
+          static_cast<std::int16_t>(down_.rend() - last)};
+}
+
+void PictureScaler::write_picture_rows(RowSpan picture_rows, std::uint8_t* pixels,
+                                       int pitch) const {
+  const auto values = static_cast<std::size_t>(size_.width) * channels;
+  for (int y = std::max<int>(picture_rows.first, 0);
+       y < std::min<int>(picture_rows.end, size_.height); ++y) {
+    const Blend& blend = down_[static_cast<std::size_t>(y)];
+    std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    const std::uint16_t* upper = wide_rows_.data() + static_cast<std::size_t>(blend.first) * values;
+    if (blend.share == 0) {
+      narrow_row(upper, row, values);
+    } else {
+      blend_rows(upper, wide_rows_.data() + static_cast<std::size_t>(blend.second) * values,
+                 blend.share, row, values);
+    }
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The picture in the window's own surface, scaled on the CPU: a change sends only the band of
+// the window that its page rows reach; a new size or an uncovering draws all of it.
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <memory>
+
+#include "base/display_state.h"
+#include "desktop/window/picture_scaler.h"
+#include "display/picture_geometry.h"
+
+class SurfacePicture {
+ public:
+  // Takes the window's surface; false when the window has none, or none whose pixels hold each
+  // colour channel in a byte of its own.
+  bool open(SDL_Window* window);
+  // The page's rows into the window; false when the surface could not be had, so that all of
+  // them come next time.
+  bool show(const Page& page, const Palette& palette, RowSpan rows);
+  // The last picture again, all of it, at the window's size.
+  void show_again();
+
+ private:
+  // The bars and the picture, with the page rows that changed since the last picture.
+  void draw_whole(SDL_Surface* surface, RowSpan changed);
+  void write_rows(SDL_Surface* surface, RowSpan picture_rows);
+
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<Page> page_ = std::make_unique<Page>();  // the page as last shown
+  std::array<std::uint32_t, 16> shown_{};  // each attribute's colour as a pixel of the surface
+  PictureScaler scaler_;
+  Size output_{0, 0};  // the surface's size when last drawn whole
+  Placement picture_{0, 0, 0, 0};
+};
