@@ -71,22 +71,26 @@ void PictureScaler::set_size(Size picture) {
   const Size repeated = crisp_scaled_size({0, 0, picture.width, picture.height}, {INT_MAX, INT_MAX});
   across_ = blends_along(screen_width, repeated.width, picture.width);
   down_ = blends_along(screen_height, repeated.height, picture.height);
-  wide_rows_.assign(static_cast<std::size_t>(screen_height) *
-                        static_cast<std::size_t>(picture.width) * channels,
-                    0);
+  // Every row is taken again at the new size before it is used.
+  wide_rows_.resize(static_cast<std::size_t>(screen_height) *
+                    static_cast<std::size_t>(picture.width) * channels);
 }
 
 void PictureScaler::take_page_rows(const Page& page, const std::array<std::uint32_t, 16>& shown,
                                    RowSpan rows) {
   // Each attribute's four bytes, two to a 64-bit word of 32-bit lanes: two channels blend in
   // one multiply each, with no carry from one lane into the next.
+  // A position that blends nothing takes the attribute's channels as they are.
   std::uint64_t even[16];
   std::uint64_t odd[16];
+  std::uint16_t plain[16][channels];
   for (int attribute = 0; attribute < 16; ++attribute) {
     std::uint8_t bytes[channels];
     std::memcpy(bytes, &shown[attribute], channels);
     even[attribute] = bytes[0] | std::uint64_t{bytes[2]} << 32;
     odd[attribute] = bytes[1] | std::uint64_t{bytes[3]} << 32;
+    for (int c = 0; c < channels; ++c)
+      plain[attribute][c] = static_cast<std::uint16_t>(bytes[c] << 8);
   }
   const auto width = static_cast<std::size_t>(size_.width);
   for (int y = std::max<int>(rows.first, 0); y < std::min<int>(rows.end, screen_height); ++y) {
@@ -95,6 +99,10 @@ void PictureScaler::take_page_rows(const Page& page, const std::array<std::uint3
     for (std::size_t x = 0; x < width; ++x) {
       const Blend& blend = across_[x];
       const int left = source[blend.first] & 15;
+      if (blend.share == 0) {
+        std::memcpy(wide + x * channels, plain[left], sizeof plain[left]);
+        continue;
+      }
       const int right = source[blend.second] & 15;
       const std::uint32_t keep = full_share - blend.share;
       // Each lane is at most 0xFF * 65536 and the rounding; kept with 8 bits below the channel's.
@@ -124,10 +132,17 @@ RowSpan PictureScaler::picture_rows_of(RowSpan page_rows) const {
 void PictureScaler::write_picture_rows(RowSpan picture_rows, std::uint8_t* pixels,
                                        int pitch) const {
   const auto values = static_cast<std::size_t>(size_.width) * channels;
-  for (int y = std::max<int>(picture_rows.first, 0);
-       y < std::min<int>(picture_rows.end, size_.height); ++y) {
+  const int first = std::max<int>(picture_rows.first, 0);
+  for (int y = first; y < std::min<int>(picture_rows.end, size_.height); ++y) {
     const Blend& blend = down_[static_cast<std::size_t>(y)];
     std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    // A page row repeated down: the row above, just written, is this one.
+    const Blend& above = down_[static_cast<std::size_t>(std::max(y - 1, 0))];
+    if (y > first && blend.first == above.first && blend.second == above.second &&
+        blend.share == above.share) {
+      std::memcpy(row, row - pitch, values);
+      continue;
+    }
     const std::uint16_t* upper = wide_rows_.data() + static_cast<std::size_t>(blend.first) * values;
     if (blend.share == 0) {
       narrow_row(upper, row, values);
