@@ -273,9 +273,12 @@ TEST(ConsoleTest, StoppedDuringTheClosingWaitTheTerminalIsGivenBackUntilItContin
 
 // A display is there, but the window, its renderer or the texture of its page cannot be made:
 // the run ends with its report as without a display, instead of waiting at a prompt nobody
-// sees.
+// sees. The dummy driver's renderer draws on the CPU, so the window would draw into its own
+// surface and make no texture, unless SDL_FRAMEBUFFER_ACCELERATION asks for the renderer.
 TEST(ConsoleTest, AWindowThatCannotBeMadeEndsTheRunWithItsReport) {
-  for (const char* call : {"SDL_CreateWindow", "SDL_CreateRenderer", "SDL_CreateTexture"}) {
+  for (const auto& [call, acceleration] : {std::pair{"SDL_CreateWindow", ""},
+                                           {"SDL_CreateRenderer", ""},
+                                           {"SDL_CreateTexture", "1"}}) {
     SCOPED_TRACE(call);
     ChildOptions options = at_a_terminal_without_display(ChildOptions::Output::pipe);
     options.set_environment = {
@@ -284,6 +287,8 @@ TEST(ConsoleTest, AWindowThatCannotBeMadeEndsTheRunWithItsReport) {
         {"VEZ_FAILING_SDL_CALL", call},
         // In the sanitizer build: the preloaded library comes before the sanitizer's.
         {"ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0"}};
+    if (*acceleration != '\0')
+      options.set_environment.push_back({"SDL_FRAMEBUFFER_ACCELERATION", acceleration});
     ChildProcess vez({VEZ_BINARY}, options);
     const ChildEnd end = vez.finish(20s);
     EXPECT_FALSE(end.timed_out) << "the run waits with no window";
