@@ -9,13 +9,14 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import Key, PageTestCase, SiteServer, keys_for  # noqa: E402
+from browser import TIME_OUT, BrowserError, Key, PageTestCase, SiteServer, keys_for  # noqa: E402
 
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
 TYPE_AHEAD = 15
@@ -47,6 +48,31 @@ class PageFailureTest(PageTestCase):
     def wait_state(self, states):
         return self.browser.reach(states, 0)[0]
 
+    def after_reload(self, action):
+        """Runs the action, which makes the page load itself again, and waits until the new
+        page has loaded."""
+        self.browser.evaluate("window.__vezOldPage = true")
+        action()
+        deadline = time.monotonic() + TIME_OUT
+        while time.monotonic() < deadline:
+            try:
+                if self.browser.evaluate("!window.__vezOldPage && document.readyState === "
+                                         "'complete' && !!window.__vezProbe"):
+                    return
+            except BrowserError:
+                pass  # between the two pages
+            time.sleep(0.05)  # a look at the page again, not a wait for it to be ready
+        self.fail("the page did not load itself again")
+
+    def paste(self, character, count):
+        """A paste of `count` times the character as the page's text input receives it: the
+        text in its value, and the input event that tells of it."""
+        self.browser.evaluate(f"""(() => {{
+            const typing = document.getElementById('typing');
+            typing.value += {character!r}.repeat({count});
+            typing.dispatchEvent(new InputEvent('input', {{ inputType: 'insertFromPaste' }}));
+        }})()""")
+
     def still_takes_keys(self):
         """Esc empties the entry; 15300 and Enter give the result screen."""
         keys = [Key.ESCAPE] + keys_for("15300\r")
@@ -61,15 +87,12 @@ class PageFailureTest(PageTestCase):
             self.assert_sentence_shown(r"^vez needs JavaScript, which is turned off", "no script")
             self.browser.call("Emulation.setScriptExecutionDisabled", value=False)
 
-        with self.subTest("no WebAssembly"):
-            script = self.browser.call("Page.addScriptToEvaluateOnNewDocument",
-                                       source="delete window.WebAssembly;")
-            self.browser.navigate(self.server.url + "index.html")
+        with self.subTest("no WebAssembly"), SiteServer(os.environ["VEZ_WEB_SITE"]) as site:
+            site.add_script("delete window.WebAssembly;")
+            self.browser.navigate(site.url + "index.html")
             self.assertEqual(self.wait_state(["unsupported", "waiting"]), "unsupported")
             self.assert_sentence_shown(r"^vez cannot run in this browser: it has no WebAssembly",
                                        "no WebAssembly")
-            self.browser.call("Page.removeScriptToEvaluateOnNewDocument",
-                              identifier=script["identifier"])
 
         with self.subTest("the program's file does not load"):
             folder = tempfile.mkdtemp(prefix="vez-site-")
@@ -85,22 +108,26 @@ class PageFailureTest(PageTestCase):
                                            r"connection, then press a key", "no vez.wasm")
                 # Once the file is there, a key tries again and the program runs.
                 shutil.copy(os.path.join(site, "vez.wasm"), folder)
-                self.browser.press(Key.typed("x"))
-                self.browser.wait_event("Page.loadEventFired")
+                self.after_reload(lambda: self.browser.press(Key.typed("x")))
                 self.assertEqual(self.wait_state(["waiting", "stopped"]), "waiting")
                 self.assertEqual(self.browser.evaluate(NOTICE), [])
 
     def test_a_paste_of_8_million_characters_keeps_the_first_15_and_rings_once(self):
-        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
-        # A key first, which lets the page sound its bell.
-        self.assertEqual(self.browser.type_key(Key.typed("1")), "waiting")
-        self.assertEqual(self.browser.after(
-            lambda: self.browser.call("Input.insertText", text="2" * 8_000_000), ["waiting"]),
-            "waiting")
-        self.assertEqual(self.browser.evaluate(NOTICE), [])
-        self.assert_page(keys_for("1" + "2" * TYPE_AHEAD), "after the paste")
-        self.assertEqual(self.browser.bells(), [{"type": "square", "frequency": 800}])
-        self.still_takes_keys()
+        pastes = {
+            "as the page's text input receives it": lambda: self.paste("2", 8_000_000),
+            "as a touch keyboard commits it": lambda: self.browser.insert_text("2" * 8_000_000),
+        }
+        for name, paste in pastes.items():
+            with self.subTest(paste=name):
+                self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+                # A key first, which lets the page sound its bell.
+                self.assertEqual(self.browser.type_key(Key.typed("1")), "waiting")
+                self.assertEqual(self.browser.after(paste, ["waiting"]), "waiting")
+                self.assertEqual(self.browser.evaluate(NOTICE), [])
+                self.assert_page(keys_for("1" + "2" * TYPE_AHEAD), "after the paste")
+                if "run Web Audio" not in self.browser.limits:
+                    self.assertEqual(self.browser.bells(), [{"type": "square", "frequency": 800}])
+                self.still_takes_keys()
 
     def test_a_burst_of_key_presses_keeps_the_first_15_and_rings_for_the_others(self):
         self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
@@ -115,9 +142,10 @@ class PageFailureTest(PageTestCase):
             }}"""), ["waiting"]), "waiting")
         self.assert_page(keys_for("1" + burst[:TYPE_AHEAD]), "after the burst")
         # One ring for each press dropped, as far as the bell's two seconds of beeps reach.
-        bells = self.browser.bells()
-        self.assertGreater(len(bells), 1)
-        self.assertLessEqual(len(bells), len(burst) - TYPE_AHEAD)
+        if "run Web Audio" not in self.browser.limits:
+            bells = self.browser.bells()
+            self.assertGreater(len(bells), 1)
+            self.assertLessEqual(len(bells), len(burst) - TYPE_AHEAD)
         self.still_takes_keys()
 
     def test_a_fault_of_the_program_is_told_and_a_key_starts_it_again(self):
@@ -142,10 +170,9 @@ class PageFailureTest(PageTestCase):
                         r"^vez stopped on an internal fault; press a key or tap to start it "
                         r"again\.$", name)
                     if again == "a key":
-                        self.browser.press(Key.typed("x"))
+                        self.after_reload(lambda: self.browser.press(Key.typed("x")))
                     else:
-                        self.browser.tap(512, 384)
-                    self.browser.wait_event("Page.loadEventFired")
+                        self.after_reload(lambda: self.browser.tap(512, 384))
                     self.assertEqual(self.wait_state(["waiting", "stopped"]), "waiting")
                     self.assert_page([], "of the new run")
                     self.assertEqual(self.browser.evaluate(NOTICE), [])
