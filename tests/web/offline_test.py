@@ -1,5 +1,5 @@
 """Offline and installable: Chromium finds the page installable, and after one visit the page
-opens and runs with no network and no server; a change of the site is fetched on the next visit
+opens and runs with no server (and in Chromium no network either); a change of the site is fetched on the next visit
 and runs on the one after.
 
 VEZ_WEB_SITE names the site folder and VEZ_REFERENCE_PAGES the native reference_pages tool.
@@ -68,11 +68,13 @@ class OfflineTest(PageTestCase):
         url = self.server.url
         self.open_page(url)
         self.assertEqual(len(self.browser.evaluate(KEPT)), 1)
-        # No network, and no server either: the service worker's own fetches fail too.
+        # No server: the service worker's own fetches fail too. Chromium is taken off the
+        # network as well; the other engines' automation cannot do that.
         self.server.close()
-        self.browser.call("Network.enable")
-        self.browser.call("Network.emulateNetworkConditions", offline=True, latency=0,
-                          downloadThroughput=-1, uploadThroughput=-1)
+        if self.browser.name == "chromium":
+            self.browser.call("Network.enable")
+            self.browser.call("Network.emulateNetworkConditions", offline=True, latency=0,
+                              downloadThroughput=-1, uploadThroughput=-1)
         with self.assertRaises(OSError):
             urllib.request.urlopen(url + "vez.js", timeout=30)
         for address in (url + "index.html", url):
