@@ -2,7 +2,7 @@
 is as large as the window allows, 4:3 either way, and when an on-screen keyboard leaves less of
 the page in view, the row being edited stays in view.
 
-Chromium's automation cannot shrink the visual viewport alone, as a keyboard does on iPhones:
+No engine's automation can shrink the visual viewport alone, as a keyboard does on iPhones:
 those cases give the page a stand-in for window.visualViewport, cut as a keyboard cuts it.
 Where the keyboard shrinks the whole window (Android, which the page asks for), the emulated
 window itself is smaller.
@@ -47,12 +47,15 @@ LAYOUT = """(() => {
 
 class PhoneTest(PageTestCase):
 
-    def load(self, width, height, stand_in):
-        self.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                          deviceScaleFactor=3, mobile=True)
-        self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
-        if stand_in:
-            self.browser.call("Page.addScriptToEvaluateOnNewDocument", source=STAND_IN_VIEW)
+    def load(self, width, height):
+        if self.browser.name == "chromium":
+            # As a phone: its pixel density and its touch screen too.
+            self.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                              deviceScaleFactor=3, mobile=True)
+            self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True,
+                              maxTouchPoints=1)
+        else:
+            self.browser.resize(width, height)
         self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
 
     def layout(self):
@@ -85,7 +88,7 @@ class PhoneTest(PageTestCase):
         ]
         for (width, height), where in cases:
             with self.subTest(window=f"{width} x {height}"):
-                self.load(width, height, stand_in=False)
+                self.load(width, height)
                 layout = self.layout()
                 self.assert_largest_4_3(layout, "the screen")
                 top = layout["box"][1]
@@ -101,9 +104,10 @@ class PhoneTest(PageTestCase):
             ((844, 390), 200),
             ((844, 390), 120),
         ]
+        self.add_page_script(STAND_IN_VIEW)
         for (width, height), in_view in cases:
             with self.subTest(window=f"{width} x {height}", in_view=in_view):
-                self.load(width, height, stand_in=True)
+                self.load(width, height)
                 before = self.layout()
                 self.browser.evaluate(f"__cutView({in_view})")
                 layout = self.layout()
