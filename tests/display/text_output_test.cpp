@@ -294,6 +294,18 @@ TEST_F(TextOutputTest, FormFeedClearsTheWindowAndRedrawsOrBlanksRowTwentyFive) {
   }
 }
 
+// Every code's glyph, each pixel of its cell from its font rows: the rightmost column of the
+// box-drawing and block characters as well as the leftmost.
+TEST_F(TextOutputTest, EveryCodeIsDrawnPixelForPixelFromItsGlyph) {
+  set_colours(12);
+  for (int code = 0; code < 256; ++code)
+    put_glyph(1 + code / 80, 1 + code % 80, static_cast<unsigned char>(code));
+  for (int code = 0; code < 256; ++code) {
+    EXPECT_TRUE(cell_shows(1, 1 + code / 80, 1 + code % 80, static_cast<unsigned char>(code), 12))
+        << "code " << code;
+  }
+}
+
 TEST_F(TextOutputTest, OtherCodesBelowThirtyTwoAreGlyphs) {
   write_text(std::string("\x00\x01\x08\x1B", 4));
   EXPECT_TRUE(cell_shows(1, 1, 1, 0, 15));

@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"BackspaceInTheMiddle", keys("123", key::left, key::backspace), {"13      ", 56}},
         ShownCase{"BackspaceAtZero", keys("12", key::home, key::backspace), {"2       ", 55}},
         ShownCase{"DelInTheMiddle", keys("abc", key::home, key::right, key::del), {"ac      ", 56}},
-        ShownCase{"CtrlEndErasesToTheEnd", keys("abcd", key::left, key::left, key::ctrl_end),
+        ShownCase{"CtrlEndErasesToTheEnd",
+                  keys("abcd", key::left, key::left, key::ctrl_end),
                   {"ab      ", 57}},
         ShownCase{"EscErasesAll", keys("abc", key::escape), {"        ", 55}}),
     case_name<ShownCase>);

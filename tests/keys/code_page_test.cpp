@@ -18,8 +18,7 @@ namespace {
 
 // The system's conversion treats codes 1 to 31 and 127 as control characters; on the screen
 // they are these graphic characters.
-const std::u32string graphic_controls =
-    U"☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+const std::u32string graphic_controls = U"☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
 constexpr char32_t graphic_delete = U'⌂';
 
 // What the system's conversion makes of each code of code page 437.
@@ -77,7 +76,8 @@ TEST(CodePageTest, EveryPrintableCharacterOfTheCodePageTypedGivesItsCode) {
     std::vector<KeyEvent> typed;
     if (code >= 32 && code != 127) typed = {KeyEvent::character(static_cast<std::uint8_t>(code))};
     KeyTranslator table;
-    EXPECT_EQ(table.text_input(utf8_of(character)), typed) << "code " << code << ", " << hex(character);
+    EXPECT_EQ(table.text_input(utf8_of(character)), typed)
+        << "code " << code << ", " << hex(character);
   }
 }
 
