@@ -26,6 +26,7 @@ import json
 import os
 import random
 import re
+import resource
 import shlex
 import shutil
 import signal
@@ -255,13 +256,22 @@ def find_mutants(tree, rel, folder):
 # ---------------------------------------------------------------- the workers' trees
 
 
-def run(cmd, cwd, log=None, timeout=None, env=None):
+memory_limit = 0  # bytes of address space for each build and test process; 0: none
+
+
+def limit_memory():
+    # A fault can make a generator that the build runs, or a test, take memory without end.
+    if memory_limit:
+        resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
+
+
+def run(cmd, cwd, log=None, timeout=None):
     with open(log, "a") if log else open(os.devnull, "w") as out:
         out.write("$ " + " ".join(shlex.quote(str(c)) for c in cmd) + "\n")
         out.flush()
         try:
             return subprocess.run(cmd, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
-                                  timeout=timeout, env=env).returncode
+                                  timeout=timeout, preexec_fn=limit_memory).returncode
         except subprocess.TimeoutExpired:
             out.write("(timed out)\n")
             return None
@@ -387,7 +397,8 @@ class Worker:
             cmd.append("--stop-on-failure")
         if self.excluded:
             cmd += ["-E", "^(" + "|".join(re.escape(t) for t in self.excluded) + ")$"]
-        result = subprocess.run(cmd, cwd=self.tree, capture_output=True, text=True, errors="replace")
+        result = subprocess.run(cmd, cwd=self.tree, capture_output=True, text=True, errors="replace",
+                                preexec_fn=limit_memory)
         with open(self.log, "a") as out:
             out.write("$ " + " ".join(cmd) + "\n" + result.stdout[-20000:] + result.stderr[-5000:])
         failed = re.findall(r"^\s*\d+ - (\S+) \(", result.stdout, re.M)
@@ -474,11 +485,16 @@ def main():
     parser.add_argument("--preset", default="default", help="configure, build and test preset (default: default)")
     parser.add_argument("--ctest-args", default="", help="more ctest arguments, e.g. \"-R Entry\" or \"-L fast\"")
     parser.add_argument("--test-timeout", type=int, default=120, help="seconds before a test counts as hanging")
-    parser.add_argument("--build-timeout", type=int, default=1800, help="seconds for one build")
+    parser.add_argument("--build-timeout", type=int, default=600, help="seconds for one build")
+    parser.add_argument("--memory-limit", type=float, default=4,
+                        help="GB of address space for each build and test process (default 4; 0: none, "
+                        "as the sanitize preset needs)")
     parser.add_argument("--out", type=Path, help="output folder (default /tmp/plant-faults-<seed>)")
     parser.add_argument("--list", action="store_true", help="show the sample and stop, building nothing but worker 0")
     args = parser.parse_args()
 
+    global memory_limit
+    memory_limit = int(args.memory_limit * 2**30)
     signal.signal(signal.SIGTERM, restore_and_stop)
     signal.signal(signal.SIGINT, restore_and_stop)
     if args.workers * args.jobs > MAX_PARALLEL_JOBS:
