@@ -1,5 +1,6 @@
 #pragma once
 // The main loop and the four screen operations it is written against.
+#include "base/failing_location.h"
 #include "base/text_value.h"
 
 class Screens {
@@ -12,9 +13,9 @@ class Screens {
 };
 
 // The loop; returns after the farewell screen.
-void run_calculator(Screens& screens);
+VEZ_CALCULATOR_CODE void run_calculator(Screens& screens);
 // The loop over the real screens.
-void run_calculator();
+VEZ_CALCULATOR_CODE void run_calculator();
 
 // 468000 over the frequency, formed with a 64-bit significand and rounded once to a single.
 float wire_length_for(float frequency);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "base/error_code.h"
 #include "base/run_state.h"
@@ -31,36 +33,37 @@ class OutputFailingAt : public CapturedOutput {
 };
 
 struct CallSite {
-  const char* call;
-  const char* typed;
-  const char* fail_at;  // the text whose writing fails, or "" for output that never fails
+  std::string call;
+  std::string typed;
+  std::string fail_at;  // the text whose writing fails, or "" for output that never fails
   bool refuse_mode;
   ErrorCode error;
-  const char* same_call_as;  // another row that fails at the same call site, or nullptr
+  std::string same_call_as;  // another row that fails at the same call site, or ""
 };
 
 // Each run fails at one call: its input ends, its entry cannot be taken, its mode is refused,
-// or its output fails while that call writes.
-const CallSite call_sites[] = {
-    {"the main screen's mode set", "15300\r", "", true, error::illegal_function_call, nullptr},
-    {"the main screen's title", "", "HALF-WAVE AERIAL SIZING TOOL", false, error::device_fault,
-     nullptr},
-    {"the main screen's line entry", "", "", false, error::input_past_end_of_file, nullptr},
-    {"the line entry of a later main screen", "0\r", "", false, error::input_past_end_of_file,
-     "the main screen's line entry"},
-    {"reading a number too large for a double", "1E400\r", "", false, error::overflow, nullptr},
-    {"reading a suffix the value does not meet", "40000%\r", "", false, error::type_mismatch,
-     "reading a number too large for a double"},
-    {"narrowing to a single", "1E39\r", "", false, error::overflow, nullptr},
-    {"the result screen's frequency", "15300\r", " 15300 ", false, error::device_fault, nullptr},
-    {"the result screen's text line", "15300\r", " That frequeny would require a wire ", false,
-     error::device_fault, nullptr},
-    {"the result screen's wire length", "15300\r", " 30.58824 ", false, error::device_fault,
-     nullptr},
-    {"the result screen's pause", "15300\r", "", false, error::input_past_end_of_file, nullptr},
-    {"the help screen's pause", "h\r", "", false, error::input_past_end_of_file, nullptr},
-    {"the farewell screen's pause", "q\r", "", false, error::input_past_end_of_file, nullptr},
-};
+// or its output fails while that call writes. The table is shared with the web build's tests.
+std::vector<CallSite> read_call_sites() {
+  std::ifstream file(VEZ_SOURCE_DIR "/tests/support/call_sites.tsv");
+  std::vector<CallSite> sites;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line.starts_with('#')) continue;
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+      fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    if (fields.size() != 6) {
+      ADD_FAILURE() << "call_sites.tsv: not six fields in: " << line;
+      continue;
+    }
+    std::string typed = std::regex_replace(fields[1], std::regex(R"(\\r)"), "\r");
+    sites.push_back({fields[0], typed, fields[2], fields[3] == "refused",
+                     static_cast<ErrorCode>(std::stoi(fields[4])), fields[5]});
+  }
+  return sites;
+}
 
 class FailingLocationTest : public RunTest {
  protected:
@@ -89,12 +92,14 @@ class FailingLocationTest : public RunTest {
 TEST_F(FailingLocationTest, EachCallSiteHasItsOwnLocationTheSameInEveryRun) {
   std::map<std::string, std::string> location_of_call;  // call site -> location
   std::map<std::string, std::string> call_at_location;  // location -> call site
+  const std::vector<CallSite> call_sites = read_call_sites();
+  ASSERT_GE(call_sites.size(), 10u);
   for (const CallSite& site : call_sites) {
     const std::string location = location_of_run(site);
     EXPECT_EQ(location_of_run(site), location) << site.call << ": the same in a second run";
     EXPECT_NE(location.substr(5), "0000") << site.call << ": found inside the calculator";
-    const std::string call = site.same_call_as ? site.same_call_as : site.call;
-    if (site.same_call_as) {
+    const std::string call = site.same_call_as.empty() ? site.call : site.same_call_as;
+    if (!site.same_call_as.empty()) {
       EXPECT_EQ(location, location_of_call[call]) << site.call << " and " << call;
     } else {
       location_of_call[call] = location;

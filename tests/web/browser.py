@@ -366,9 +366,10 @@ class Key:
             shift = Key.SHIFT if character.isupper() else 0
             return Key(character, character, character, "Key" + character.upper(),
                        ord(character.upper()), character, shift)
-        named = {" ": ("Space", 32), ".": ("Period", 190), "-": ("Minus", 189)}
-        code, key_code = named[character]
-        return Key(character, character, character, code, key_code, character)
+        named = {" ": ("Space", 32, 0), ".": ("Period", 190, 0), "-": ("Minus", 189, 0),
+                 "%": ("Digit5", 53, Key.SHIFT)}
+        code, key_code, modifiers = named[character]
+        return Key(character, character, character, code, key_code, character, modifiers)
 
     @staticmethod
     def ctrl(letter):

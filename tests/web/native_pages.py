@@ -66,3 +66,15 @@ def without_cells(picture, cells, colour=(255, 0, 255)):
             for x in range((column - 1) * CELL_WIDTH, column * CELL_WIDTH):
                 changed[(y * width + x) * 3:(y * width + x) * 3 + 3] = bytes(colour)
     return width, height, bytes(changed)
+
+
+def location_shown(run, expected, shown, row, column):
+    """The failing location that a page shows from the cell (row, column) on, in the colours of
+    the report on the native page `expected` (taken from its colon), as nine characters with
+    "?" for a cell that shows no hexadecimal digit or colon."""
+    colon = dict(zip(drawn_glyph(run.glyph(ord(":")), True, False),
+                     cell_pixels(expected, row, column + 4)))
+    if len(colon) != 2:
+        raise RuntimeError("the native page shows no colon where the location's colon stands")
+    return "".join(read_cell(run, shown, row, column + i, colon[True], colon[False],
+                             "0123456789ABCDEF:") or "?" for i in range(9))

@@ -18,6 +18,8 @@ import subprocess
 import tempfile
 import unittest
 
+import call_sites
+
 NATIVE = None  # the desktop program (build/vez)
 NODE = None  # [node, options..., program.js]
 LIMIT_SECONDS = 120  # a run still going by then has hung
@@ -142,6 +144,17 @@ class NodeTranscriptTest(unittest.TestCase):
                 self.assertEqual(node[first] == node[second], native[first] == native[second],
                                  f"{first} / {second}: desktop {native[first]} {native[second]},"
                                  f" node {node[first]} {node[second]}")
+
+    def test_each_call_site_of_the_table_has_its_own_location_the_same_in_every_run(self):
+        locations = {}
+        for site in call_sites.from_standard_input(call_sites.read()):
+            with self.subTest(site.call):
+                first = location_of(run(NODE, stdin_bytes=site.typed.encode())[1])
+                self.assertIsNotNone(first, site.call)
+                self.assertEqual(location_of(run(NODE, stdin_bytes=site.typed.encode())[1]),
+                                 first, f"{site.call}: the same in a second run")
+                locations[site.call] = first.decode()
+        call_sites.check_locations(self, locations)
 
 
 def setUpModule():

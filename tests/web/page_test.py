@@ -19,7 +19,6 @@ from browser import BrowserError, Key, PageTestCase, keys_for  # noqa: E402
 SITE = os.environ.get("VEZ_WEB_SITE", "")
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
 
-HEX_DIGITS = "0123456789ABCDEF"
 # An overflow typed at the main screen's prompt is reported on row 18; its failing location,
 # four hexadecimal digits, a colon and four more, starts in column 40.
 REPORT_ROW, LOCATION_COLUMN = 18, 40
@@ -78,15 +77,9 @@ class PageTest(PageTestCase):
             pictures.differences(native_pages.without_cells(expected, digits),
                                  native_pages.without_cells(shown, digits)),
             f"the page {what}, apart from the failing location's digits")
-        # The report's colours, from the colon's cell of the native page.
-        colon = dict(zip(native_pages.drawn_glyph(reference.glyph(ord(":")), True, False),
-                         native_pages.cell_pixels(expected, *location[4])))
-        self.assertEqual(len(colon), 2, "the colon's cell shows a glyph")
         for name, picture in (("native", expected), ("web", shown)):
-            text = "".join(
-                native_pages.read_cell(reference, picture, row, column, colon[True],
-                                       colon[False], HEX_DIGITS + ":") or "?"
-                for row, column in location)
+            text = native_pages.location_shown(reference, expected, picture, REPORT_ROW,
+                                               LOCATION_COLUMN)
             self.assertRegex(text, "^[0-9A-F]{4}:[0-9A-F]{4}$",
                              f"the {name} page's failing location {what}")
 
