@@ -156,6 +156,9 @@ TEST_F(SdlWindowPictureTest, EveryPageRowAndColumnShowsUnblended) {
       if (window_extent % page_extent != 0) {
         EXPECT_GT(blended, 0) << "the last step blends no window " << lines;
       }
+      // Shrunk in the last step, never enlarged: between two page lines one blended line at
+      // most.
+      EXPECT_LT(blended, page_extent) << "blended window " << lines;
     }
   }
 }

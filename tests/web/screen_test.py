@@ -1,0 +1,82 @@
+"""The page's screen as a user sees it, pixel by pixel: the page is scaled by whole factors, so
+that its pixels stay crisp, and only the last step to the screen's size blends neighbouring
+rows or columns. The page canvas is given stripes one pixel wide, as the program would draw
+them, and the screen canvas is read back.
+
+VEZ_WEB_SITE names the site folder.
+"""
+
+import json
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import pictures  # noqa: E402
+from browser import PageTestCase  # noqa: E402
+
+WHITE = (255, 255, 255)
+BLUE = (0, 0, 170)
+
+# Stripes one page pixel wide, one per row or one per column, shown as the program shows a page.
+SHOW_STRIPES = """
+((acrossRows, first, second) => {
+  const bytes = new Uint8Array(640 * 350 * 4);
+  for (let y = 0; y < 350; ++y)
+    for (let x = 0; x < 640; ++x) {
+      const colour = (acrossRows ? y : x) % 2 === 0 ? first : second;
+      bytes.set([...colour, 255], (y * 640 + x) * 4);
+    }
+  vezPage.showPage(bytes);
+})
+"""
+
+
+class ScreenTest(PageTestCase):
+
+    def test_every_page_row_and_column_shows_unblended_on_the_screen(self):
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+        # Window sizes whose scaled page is shrunk a little in the last step, or not at all.
+        for width, height in ((1280, 960), (1600, 1200)):
+            self.browser.resize_and_wait(width, height)
+            for across_rows in (True, False):
+                lines = "rows" if across_rows else "columns"
+                with self.subTest(window=f"{width} x {height}", stripes=f"one per {lines[:-1]}"):
+                    self.browser.evaluate(
+                        f"{SHOW_STRIPES}({json.dumps([across_rows, WHITE, BLUE])[1:-1]})")
+                    screen = self.browser.read_canvas("screen")
+                    self.assert_crisp(screen, across_rows, lines)
+
+    def assert_crisp(self, screen, across_rows, lines):
+        screen_width, screen_height, _ = screen
+        page_extent = 350 if across_rows else 640
+        screen_extent = screen_height if across_rows else screen_width
+        unblended = set()
+        blended = 0
+        other_colours = []
+        for at in range(screen_extent):
+            page_at = (2 * at + 1) * page_extent // (2 * screen_extent)
+            expected = WHITE if page_at % 2 == 0 else BLUE
+            shown = (pictures.pixel(screen, screen_width // 3, at) if across_rows
+                     else pictures.pixel(screen, at, screen_height // 3))
+            if shown == expected:
+                unblended.add(page_at)
+            elif shown not in (WHITE, BLUE):
+                blended += 1
+            if any(not min(w, b) <= s <= max(w, b) for s, w, b in zip(shown, WHITE, BLUE)):
+                other_colours.append((at, shown))
+        blurred = sorted(set(range(page_extent)) - unblended)
+        self.assertEqual(blurred[:10], [], f"{len(blurred)} page {lines} only blended")
+        self.assertEqual(other_colours[:5], [], f"screen {lines} of other colours")
+        if screen_extent % page_extent:
+            self.assertGreater(blended, 0, f"the last step blends no screen {lines}")
+        # Shrunk in the last step, never enlarged: between two page lines one blended line at
+        # most.
+        self.assertLess(blended, page_extent, f"blended screen {lines}")
+
+
+if __name__ == "__main__":
+    if not os.environ.get("VEZ_WEB_SITE"):
+        sys.exit("VEZ_WEB_SITE must name the site folder")
+    unittest.main()
