@@ -1,5 +1,5 @@
-"""A screen reader hears what the screen says: read through Chromium's accessibility tree, the
-page's live log holds the lines written since the last wait for a key, in order, the focused
+"""A screen reader hears what the screen says: read through Chromium's accessibility tree (in
+Firefox, its nodes found by their accessible roles), the page's live log holds the lines written since the last wait for a key, in order, the focused
 text field holds the line being edited with the caret at its cursor, and the canvas has a text
 alternative.
 
@@ -46,8 +46,11 @@ class AccessibilityTest(PageTestCase):
 
     def setUp(self):
         super().setUp()
-        self.browser.call("Accessibility.enable")
+        if self.browser.name == "chromium":
+            self.browser.call("Accessibility.enable")
         self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+
+    # Chromium: the whole tree, text and values as the tree has them.
 
     def tree(self):
         nodes = self.browser.call("Accessibility.getFullAXTree")["nodes"]
@@ -68,11 +71,21 @@ class AccessibilityTest(PageTestCase):
                 for text in self.texts_under(tree, tree[child])]
 
     def log_lines(self):
-        """The live log's lines, each paragraph's text as the accessibility tree has it."""
+        """The live log's lines, each paragraph's text. Chromium's tree gives the text itself;
+        Firefox's automation finds the nodes by their accessible role, and the page gives their
+        text."""
+        if self.browser.name != "chromium":
+            logs = self.browser.accessible_nodes("log", "Screen")
+            self.assertEqual(len(logs), 1, "one live log")
+            self.assertEqual(self.browser.on_nodes("(log) => log.ariaLive", logs), "polite")
+            paragraphs = self.browser.accessible_nodes("paragraph", within=logs[0])
+            return [spoken(text) for text in self.browser.on_nodes(
+                "(...paragraphs) => paragraphs.map((p) => p.textContent)", paragraphs)]
         tree = self.tree()
         logs = [node for node in tree.values() if self.role(node) == "log"]
         self.assertEqual(len(logs), 1, "one live log")
         log = logs[0]
+        self.assertEqual(self.name(log), "Screen")
         self.assertEqual({p["name"]: p.get("value", {}).get("value")
                           for p in log.get("properties", []) if p["name"] == "live"},
                          {"live": "polite"})
@@ -81,14 +94,29 @@ class AccessibilityTest(PageTestCase):
 
     def entry(self):
         """The focused text field's name and value, and its caret."""
+        caret = self.browser.evaluate("document.activeElement.selectionStart")
+        if self.browser.name != "chromium":
+            fields = self.browser.accessible_nodes("textbox", "Entry")
+            self.assertEqual(len(fields), 1, "one text field named Entry")
+            value, focused = self.browser.on_nodes(
+                "(field) => [field.value, document.activeElement === field]", fields)
+            self.assertTrue(focused, "the text field has the focus")
+            return "Entry", value, caret
         focused = [node for node in self.tree().values()
                    if self.role(node) == "textbox"
                    and any(p["name"] == "focused" and p["value"]["value"]
                            for p in node.get("properties", []))]
         self.assertEqual(len(focused), 1, "one text field has the focus")
         node = focused[0]
-        caret = self.browser.evaluate("document.activeElement.selectionStart")
         return self.name(node), node.get("value", {}).get("value", ""), caret
+
+    def images(self):
+        """The accessible names of the page's images."""
+        if self.browser.name != "chromium":
+            return self.browser.on_nodes(
+                "(...images) => images.map((i) => i.ariaLabel)",
+                self.browser.accessible_nodes("image"))
+        return [self.name(node) for node in self.tree().values() if self.role(node) == "image"]
 
     def type(self, text_or_keys):
         keys = keys_for(text_or_keys) if isinstance(text_or_keys, str) else text_or_keys
@@ -153,9 +181,9 @@ class AccessibilityTest(PageTestCase):
         self.assertEqual(self.entry()[1].strip(), "")
 
     def test_the_screen_has_a_text_alternative(self):
-        images = [node for node in self.tree().values() if self.role(node) == "image"]
-        self.assertEqual(len(images), 1)
-        self.assertRegex(self.name(images[0]), r"^The screen of vez\b.*its text follows$")
+        images = self.images()
+        self.assertEqual(len(images), 1, images)
+        self.assertRegex(images[0], r"^The screen of vez\b.*its text follows$")
 
 
 if __name__ == "__main__":

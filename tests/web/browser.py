@@ -200,6 +200,19 @@ class Browser:
         """Waits for an event of the DevTools protocol."""
         self.unsupported("speak the DevTools protocol", "only Chromium does")
 
+    # The accessibility tree, where the engine's automation reaches it.
+
+    def accessible_nodes(self, role, name=None, within=None):
+        """The nodes to which the engine's accessibility tree gives the role (and the name), in
+        document order, under the node `within` if given, each as the automation refers to it."""
+        self.unsupported("find nodes by their accessible role",
+                         "W3C WebDriver finds elements by CSS selector or XPath alone")
+
+    def on_nodes(self, function, nodes):
+        """The value of a JavaScript function called with the nodes as its arguments."""
+        self.unsupported("find nodes by their accessible role",
+                         "W3C WebDriver finds elements by CSS selector or XPath alone")
+
     # A touch keyboard's typing, as the page's text input receives it.
 
     def insert_text(self, text):

@@ -152,6 +152,23 @@ class Firefox(Browser):
     def version(self):
         return self.evaluate("navigator.userAgent").rsplit("/", 1)[-1]
 
+    def accessible_nodes(self, role, name=None, within=None):
+        wanted = {"role": role} if name is None else {"role": role, "name": name}
+        params = {"context": self._context, "locator": {"type": "accessibility", "value": wanted}}
+        if within is not None:
+            params["startNodes"] = [within]
+        answer = self._call("browsingContext.locateNodes", **params)
+        return [{"sharedId": node["sharedId"]} for node in answer["nodes"]]
+
+    def on_nodes(self, function, nodes):
+        answer = self._call(
+            "script.callFunction", target={"context": self._context}, awaitPromise=True,
+            functionDeclaration=f"(...nodes) => JSON.stringify(({function})(...nodes))",
+            arguments=nodes, resultOwnership="none")
+        if answer.get("type") == "exception":
+            raise BrowserError(f"{function[:80]}...: {answer['exceptionDetails'].get('text')}")
+        return json.loads(answer["result"]["value"])
+
     def _perform(self, actions):
         self._call("input.performActions", context=self._context, actions=actions)
 
