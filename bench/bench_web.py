@@ -4,8 +4,10 @@ the same way in the same run: the site's size, gzipped, every file of it; from p
 the main screen, against a blank page with one canvas (bench/web/blank.html); from a key to
 its echo on the canvas, against a page that repaints its canvas on every key
 (bench/web/repaint.html); the CPU used while the page waits for a key, against the blank page.
+The load and the key figures are also taken in Firefox and WebKit, where the page is served
+without its service worker, as those engines' automation cannot go past one.
 
-    bench/bench_web.py [--no-build] [--write-readme]
+    bench/bench_web.py [--no-build] [--write-readme] [--engines chromium,firefox,webkit]
 
 Builds the web preset first unless --no-build. --write-readme puts the table into the "Web
 page" section of bench/README.md.
@@ -16,15 +18,17 @@ import gzip
 import os
 import platform
 import re
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 
-from browser import Key, SiteServer, start_browser  # noqa: E402
+from browser import ENGINES, Key, SiteServer, start_browser  # noqa: E402
 
 SITE = os.path.join(ROOT, "build-web", "site")
 REFERENCES = os.path.join(ROOT, "bench", "web")
@@ -50,19 +54,20 @@ def site_size(site_folder):
     return sizes, sum(packed for _, packed in sizes.values())
 
 
-def first_frame(browser, url):
+def first_frame(browser, url, with_paint=True):
     """Milliseconds from the start of navigation to the first frame after the page first
-    waits, and to Chromium's first contentful paint."""
+    waits, and to the first contentful paint (or None without `with_paint`)."""
     browser.open(url)
     return browser.evaluate("""new Promise((resolve) => {
       const shown = () => {
         const first = __vezProbe.states.find((s) => s.value === 'waiting');
         const paint = performance.getEntriesByName('first-contentful-paint')[0];
-        if (first.frame !== null && paint) resolve([first.frame, paint.startTime]);
+        if (first.frame !== null && (paint || !%s))
+          resolve([first.frame, paint ? paint.startTime : null]);
         else requestAnimationFrame(shown);
       };
       shown();
-    })""")
+    })""" % ("true" if with_paint else "false"))
 
 
 def key_to_pixel(browser, keys):
@@ -100,7 +105,7 @@ def idle_cpu(browser):
     return used
 
 
-def measure(site_folder):
+def measure(site_folder, engines):
     figures = {"load": os.getloadavg()[0]}
     sizes, total = site_size(site_folder)
     figures["size"] = (sizes, total)
@@ -134,7 +139,49 @@ def measure(site_folder):
         browser.open(references.url + "repaint.html")
         figures["key repaint"] = key_to_pixel(browser, typing)
         figures["chromium"] = browser.call("Browser.getVersion")["product"].split("/")[-1]
+    figures["engines"] = {engine: engine_figures(engine, site_folder) for engine in engines}
     return figures
+
+
+def engine_figures(engine, site_folder):
+    """Load to the first frame and key to echo in one engine, each beside its reference page.
+    The site is served without its service worker, so every load comes from the server."""
+    folder = tempfile.mkdtemp(prefix="vez-bench-site-")
+    try:
+        for name in os.listdir(site_folder):
+            path = os.path.join(site_folder, name)
+            if os.path.isfile(path) and name != "service-worker.js":
+                shutil.copy(path, folder)
+        with SiteServer(folder) as site, SiteServer(REFERENCES) as references, \
+                start_browser(site, name=engine) as browser:
+            vez_url, blank_url = site.url + "index.html", references.url + "blank.html"
+            loads = {"vez": [], "blank": []}
+            for _ in range(LOADS):
+                loads["vez"].append(first_frame(browser, vez_url, False)[0])
+                loads["blank"].append(first_frame(browser, blank_url, False)[0])
+            typing = [Key.typed("1") if i % 2 == 0 else Key.BACKSPACE for i in range(KEYS)]
+            browser.open(vez_url)
+            key_vez = key_to_pixel(browser, typing)
+            browser.open(references.url + "repaint.html")
+            key_repaint = key_to_pixel(browser, typing)
+            return {"version": browser.version(),
+                    "first frame": {n: statistics.median(t) for n, t in loads.items()},
+                    "key": {"vez": key_vez, "repaint": key_repaint}}
+    finally:
+        shutil.rmtree(folder)
+
+
+def engines_table(figures):
+    rows = []
+    for engine, found in figures["engines"].items():
+        frame, key = found["first frame"], found["key"]
+        rows.append(
+            f"| {engine} {found['version']} | {frame['vez']:.0f} ms | {frame['blank']:.0f} ms | "
+            f"{frame['vez'] / frame['blank']:.2f} | {key['vez'][0]:.1f} ms | "
+            f"{key['repaint'][0]:.1f} ms | {key['vez'][0] / key['repaint'][0]:.2f} |")
+    head = ("| Engine | Load to first frame | Blank page | Ratio | Key to echo drawn | "
+            "Repainting page | Ratio |")
+    return "\n".join([head, "|---|---|---|---|---|---|---|"] + rows)
 
 
 def cpu(used):
@@ -185,6 +232,13 @@ which builds the `web` preset first and writes this section.
 
 {table(figures)}
 
+In each engine, the loads and the keys again, the site served without its service worker
+(Firefox's and WebKit's automation cannot go past one) and every response marked not to be
+kept, beside the same reference pages in the same run (medians of {LOADS} loads and {KEYS}
+keys; the goal is at most 1.3 times the reference):
+
+{engines_table(figures)}
+
 - **Size** counts every file of the site, gzipped at the highest level as a host would send
   it: what a first visit fetches, and what the service worker keeps for later ones. The loads
   above go past the service worker, so that each is fetched from the server as the blank page
@@ -224,13 +278,15 @@ def main():
     parser.add_argument("--no-build", action="store_true")
     parser.add_argument("--write-readme", action="store_true")
     parser.add_argument("--site", default=SITE, help="the site folder (default: build-web/site)")
+    parser.add_argument("--engines", default=",".join(ENGINES),
+                        help="the engines of the per-engine table, separated by commas")
     arguments = parser.parse_args()
     if not arguments.no_build:
         subprocess.run(["cmake", "--preset", "web"], cwd=ROOT, check=True,
                        stdout=subprocess.DEVNULL)
         subprocess.run(["cmake", "--build", "--preset", "web"], cwd=ROOT, check=True,
                        stdout=subprocess.DEVNULL)
-    figures = measure(arguments.site)
+    figures = measure(arguments.site, [e for e in arguments.engines.split(",") if e])
     text = section(figures)
     print(text)
     if arguments.write_readme:
