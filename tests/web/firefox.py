@@ -44,7 +44,8 @@ class Firefox(Browser):
     name = "firefox"
     limits = {**webdriver_actions.LIMITS,
               "switch full screen": "headless Firefox denies every request for full screen",
-              "run Web Audio": "headless Firefox keeps every audio context suspended"}
+              "run Web Audio": "with no sound server, as under test, Firefox keeps every "
+                               "audio context suspended"}
 
     def __init__(self):
         if not os.access(FIREFOX, os.X_OK):

@@ -42,7 +42,7 @@ class WebKit(Browser):
 
     name = "webkit"
     limits = {**webdriver_actions.LIMITS,
-              "tap with a finger": "WebKitGTK's WebDriver has mouse pointers only"}
+              "tap with a finger": "WebKitGTK's WebDriver sends a finger's tap as the mouse's"}
 
     def __init__(self):
         for program in (DRIVER, MINIBROWSER, "/usr/bin/Xvfb"):
