@@ -164,9 +164,13 @@ def engine_figures(engine, site_folder):
             key_vez = key_to_pixel(browser, typing)
             browser.open(references.url + "repaint.html")
             key_repaint = key_to_pixel(browser, typing)
+            browser.open(blank_url)
+            idle = {"blank": idle_cpu(browser)}
+            browser.open(vez_url)
+            idle["vez"] = idle_cpu(browser)
             return {"version": browser.version(),
                     "first frame": {n: statistics.median(t) for n, t in loads.items()},
-                    "key": {"vez": key_vez, "repaint": key_repaint}}
+                    "key": {"vez": key_vez, "repaint": key_repaint}, "idle": idle}
     finally:
         shutil.rmtree(folder)
 
@@ -178,10 +182,24 @@ def engines_table(figures):
         rows.append(
             f"| {engine} {found['version']} | {frame['vez']:.0f} ms | {frame['blank']:.0f} ms | "
             f"{frame['vez'] / frame['blank']:.2f} | {key['vez'][0]:.1f} ms | "
-            f"{key['repaint'][0]:.1f} ms | {key['vez'][0] / key['repaint'][0]:.2f} |")
+            f"{key['repaint'][0]:.1f} ms | {key['vez'][0] / key['repaint'][0]:.2f} | "
+            f"{page_cpu(engine, found['idle']['vez'])} | "
+            f"{page_cpu(engine, found['idle']['blank'])} |")
     head = ("| Engine | Load to first frame | Blank page | Ratio | Key to echo drawn | "
-            "Repainting page | Ratio |")
-    return "\n".join([head, "|---|---|---|---|---|---|---|"] + rows)
+            f"Repainting page | Ratio | CPU while waiting, {WAIT_SECONDS} s: the page / all | "
+            "Blank page |")
+    return "\n".join([head, "|---|---|---|---|---|---|---|---|---|"] + rows)
+
+
+# The processes that run the page itself, by what each engine's process_seconds calls them.
+PAGE_PROCESSES = {"chromium": ("renderer",), "firefox": ("tab",),
+                  "webkit": ("WebKitWebProces", "WebKitWebProcess")}
+
+
+def page_cpu(engine, used):
+    """The page's own process and all the browser's (WebKit's X server apart)."""
+    page = sum(v for k, v in used.items() if k in PAGE_PROCESSES[engine])
+    return f"{page:.2f} / {used['all'] - used.get('Xvfb', 0):.2f} s"
 
 
 def cpu(used):
@@ -223,8 +241,8 @@ def section(figures):
     return f"""## Web page
 
 The site in Debian's headless Chromium {figures['chromium']}, served on 127.0.0.1 with every
-cache off and past the site's service worker, each figure beside a reference page served the same way in the same run. Measured
-on {machine}, by
+cache off and past the site's service worker, each figure beside a reference page served the
+same way in the same run. Measured on {machine}, by
 
     bench/bench_web.py --write-readme
 
@@ -256,7 +274,12 @@ keys; the goal is at most 1.3 times the reference):
   5 s. The browser and its helpers tick over even for the blank page. The page's Web Audio
   context runs only while a beep sounds: a quarter of a second after the last one it is
   suspended, as the window closes its sound device, so no audio thread runs while the prompt
-  waits.
+  waits. In the table of engines the CPU is taken the same way over all the processes each
+  engine starts (WebKit's X server apart), the page's own process first. The page's process
+  ticks over a little while it waits, as the blank page's does not, in WebKit from the start
+  and in Chromium once a key has been typed: the focused text field, which takes a touch
+  keyboard's typing and holds the entry for a screen reader, has a caret that the engine keeps
+  blinking, invisible as it is; with the field blurred, the same page uses 0.00 s in both.
 """
 
 

@@ -117,6 +117,34 @@ def die_with_parent():
     libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
 
+def tree_seconds(roots, kind_of):
+    """CPU seconds used so far by the processes `roots` (their ids) and every process they
+    started, summed by kind_of(arguments, command name) of each."""
+    tick = os.sysconf("SC_CLK_TCK")
+    processes = {}
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open(f"/proc/{name}/stat") as file:
+                head, fields = file.read().rsplit(")", 1)
+            with open(f"/proc/{name}/cmdline", "rb") as file:
+                arguments = file.read().replace(b"\0", b" ").decode(errors="replace").split()
+        except OSError:
+            continue
+        fields = fields.split()
+        command = head.split("(", 1)[1]
+        seconds = (int(fields[11]) + int(fields[12])) / tick
+        processes[int(name)] = (int(fields[1]), kind_of(arguments, command), seconds)
+    ours, used = set(roots), {}
+    for _ in range(8):  # helpers of helpers
+        ours |= {pid for pid, (parent, _, _) in processes.items() if parent in ours}
+    for pid in ours & processes.keys():
+        _, kind, seconds = processes[pid]
+        used[kind] = used.get(kind, 0) + seconds
+    return used
+
+
 def stop_process_group(process, grace=30):
     """Ends a process started in a session of its own, and everything it started."""
     if process is None:

@@ -14,7 +14,8 @@ import time
 import websocket
 
 import webdriver_actions
-from browser import TIME_OUT, Browser, BrowserError, die_with_parent, stop_process_group
+from browser import (TIME_OUT, Browser, BrowserError, die_with_parent, stop_process_group,
+                     tree_seconds)
 
 FIREFOX = os.environ.get("VEZ_FIREFOX", "/usr/bin/firefox-esr")
 
@@ -152,6 +153,12 @@ class Firefox(Browser):
 
     def version(self):
         return self.evaluate("navigator.userAgent").rsplit("/", 1)[-1]
+
+    def process_seconds(self):
+        """CPU seconds used so far by Firefox's processes, summed by kind ("main", and "tab",
+        "socket", "rdd", "utility" ... for the ones it starts)."""
+        return tree_seconds([self._process.pid], lambda arguments, command:
+                            arguments[-1] if "-contentproc" in arguments else "main")
 
     def accessible_nodes(self, role, name=None, within=None):
         wanted = {"role": role} if name is None else {"role": role, "name": name}

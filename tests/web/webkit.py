@@ -14,7 +14,8 @@ import urllib.error
 import urllib.request
 
 import webdriver_actions
-from browser import TIME_OUT, Browser, BrowserError, die_with_parent, stop_process_group
+from browser import (TIME_OUT, Browser, BrowserError, die_with_parent, stop_process_group,
+                     tree_seconds)
 
 DRIVER = os.environ.get("VEZ_WEBKIT_DRIVER", "/usr/bin/WebKitWebDriver")
 MINIBROWSER = os.environ.get("VEZ_MINIBROWSER") or next(
@@ -186,6 +187,14 @@ class WebKit(Browser):
 
     def tap(self, x, y):
         self._perform(webdriver_actions.tap_actions(x, y))
+
+    def process_seconds(self):
+        """CPU seconds used so far by WebKit's processes, summed by program (WebKitWebDriver,
+        MiniBrowser, WebKitWebProcess, WebKitNetworkProcess ...), and by the X server it draws
+        on."""
+        used = tree_seconds([self._driver.pid], lambda arguments, command: command)
+        used.update(tree_seconds([self._display.pid], lambda arguments, command: "Xvfb"))
+        return used
 
     def touch(self, x, y):
         self.needs("tap with a finger")
