@@ -9,15 +9,18 @@ namespace {
 constexpr std::uint32_t full_share = 65536;
 constexpr int channels = 4;
 
-// Rows are whole blocks of values, as the picture's width is a multiple of 4; a block of fixed
-// length is what the compiler turns into vector instructions.
+// A block of fixed length is what the compiler turns into vector instructions; the window's
+// picture, 4 pixels wide at a time, leaves no values after the last block.
 constexpr std::size_t block = 16;
 
 void narrow_row(const std::uint16_t* __restrict wide, std::uint8_t* __restrict row,
                 std::size_t values) {
-  for (std::size_t i = 0; i < values; i += block)
+  const std::size_t blocks = values / block * block;
+  for (std::size_t i = 0; i < blocks; i += block)
     for (std::size_t k = 0; k < block; ++k)
       row[i + k] = static_cast<std::uint8_t>((wide[i + k] + 128u) >> 8);
+  for (std::size_t i = blocks; i < values; ++i)
+    row[i] = static_cast<std::uint8_t>((wide[i] + 128u) >> 8);
 }
 
 void blend_rows(const std::uint16_t* __restrict upper, const std::uint16_t* __restrict lower,
@@ -25,10 +28,14 @@ void blend_rows(const std::uint16_t* __restrict upper, const std::uint16_t* __re
   const auto keep = static_cast<std::uint16_t>(full_share - share);
   const auto take = static_cast<std::uint16_t>(share);
   // The largest sum, 0xFF00 * 65536 and the rounding, fits in 32 bits.
-  for (std::size_t i = 0; i < values; i += block)
-    for (std::size_t k = 0; k < block; ++k)
-      row[i + k] = static_cast<std::uint8_t>(
-          (std::uint32_t{upper[i + k]} * keep + std::uint32_t{lower[i + k]} * take + (1u << 23)) >> 24);
+  const auto blend = [keep, take](std::uint16_t above, std::uint16_t below) {
+    return static_cast<std::uint8_t>(
+        (std::uint32_t{above} * keep + std::uint32_t{below} * take + (1u << 23)) >> 24);
+  };
+  const std::size_t blocks = values / block * block;
+  for (std::size_t i = 0; i < blocks; i += block)
+    for (std::size_t k = 0; k < block; ++k) row[i + k] = blend(upper[i + k], lower[i + k]);
+  for (std::size_t i = blocks; i < values; ++i) row[i] = blend(upper[i], lower[i]);
 }
 
 }  // namespace

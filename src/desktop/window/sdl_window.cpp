@@ -101,7 +101,7 @@ void SdlWindow::show_again() {
   if (!is_open() || !has_frame_) return;
   first_window_.settle(window_);
   if (drawing_ == WindowDrawing::own_surface)
-    surface_.show_again();
+    has_frame_ = surface_.show_again();
   else
     textured_.show_again();
 }

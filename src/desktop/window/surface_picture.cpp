@@ -42,27 +42,24 @@ bool SurfacePicture::show(const Page& page, const Palette& palette, RowSpan rows
   const Size output{surface->w, surface->h};
   if (output != output_) {
     output_ = output;
-    draw_whole(surface, rows);
-    return true;
+    return draw_whole(surface, rows);
   }
   scaler_.take_page_rows(*page_, shown_, rows);
   const RowSpan band = scaler_.picture_rows_of(rows);
   if (band.first >= band.end) return true;
-  write_rows(surface, band);
   const SDL_Rect changed{picture_.x, picture_.y + band.first, picture_.width,
                          band.end - band.first};
-  SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
-  return true;
+  return write_rows(surface, band) && SDL_UpdateWindowSurfaceRects(window_, &changed, 1) == 0;
 }
 
-void SurfacePicture::show_again() {
+bool SurfacePicture::show_again() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return;
+  if (surface == nullptr) return false;
   output_ = {surface->w, surface->h};
-  draw_whole(surface, {0, 0});
+  return draw_whole(surface, {0, 0});
 }
 
-void SurfacePicture::draw_whole(SDL_Surface* surface, RowSpan changed) {
+bool SurfacePicture::draw_whole(SDL_Surface* surface, RowSpan changed) {
   picture_ = picture_placement(output_);
   const Size size{picture_.width, picture_.height};
   // The page's rows at the picture's size stay while the size does.
@@ -76,14 +73,15 @@ void SurfacePicture::draw_whole(SDL_Surface* surface, RowSpan changed) {
     const SDL_Rect rect{bar.x, bar.y, bar.width, bar.height};
     if (rect.w > 0 && rect.h > 0) SDL_FillRect(surface, &rect, black);
   }
-  write_rows(surface, {0, static_cast<std::int16_t>(picture_.height)});
-  SDL_UpdateWindowSurface(window_);
+  return write_rows(surface, {0, static_cast<std::int16_t>(picture_.height)}) &&
+         SDL_UpdateWindowSurface(window_) == 0;
 }
 
-void SurfacePicture::write_rows(SDL_Surface* surface, RowSpan picture_rows) {
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+bool SurfacePicture::write_rows(SDL_Surface* surface, RowSpan picture_rows) {
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   auto* origin = static_cast<std::uint8_t*>(surface->pixels) +
                  static_cast<std::ptrdiff_t>(picture_.y) * surface->pitch + picture_.x * 4;
   scaler_.write_picture_rows(picture_rows, origin, surface->pitch);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return true;
 }

@@ -18,13 +18,15 @@ class SurfacePicture {
   // The page's rows into the window; false when the surface could not be had, so that all of
   // them come next time.
   bool show(const Page& page, const Palette& palette, RowSpan rows);
-  // The last picture again, all of it, at the window's size.
-  void show_again();
+  // The last picture again, all of it, at the window's size; false when the window could not
+  // take it.
+  bool show_again();
 
  private:
-  // The bars and the picture, with the page rows that changed since the last picture.
-  void draw_whole(SDL_Surface* surface, RowSpan changed);
-  void write_rows(SDL_Surface* surface, RowSpan picture_rows);
+  // The bars and the picture, with the page rows that changed since the last picture; false
+  // when the window could not take them.
+  bool draw_whole(SDL_Surface* surface, RowSpan changed);
+  bool write_rows(SDL_Surface* surface, RowSpan picture_rows);
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Page> page_ = std::make_unique<Page>();  // the page as last shown
