@@ -4,6 +4,10 @@
 
 namespace {
 
+// The shape of the monitor the page was drawn for.
+constexpr int shape_width = 4;
+constexpr int shape_height = 3;
+
 int whole_factor(int wanted, int page_extent, int limit) {
   const int factor = (wanted + page_extent - 1) / page_extent;
   return std::clamp(factor, 1, std::max(1, limit / page_extent));
@@ -12,8 +16,15 @@ int whole_factor(int wanted, int page_extent, int limit) {
 }  // namespace
 
 Size largest_four_by_three(Size room) {
-  const int width = std::max(0, std::min(room.width, room.height * 4 / 3) / 4 * 4);
-  return {width, width * 3 / 4};
+  const int width = std::max(0, std::min(room.width, room.height * shape_width / shape_height) /
+                                    shape_width * shape_width);
+  return {width, width * shape_height / shape_width};
+}
+
+Extent largest_exact_four_by_three(Extent room) {
+  const double width =
+      std::max(0.0, std::min(room.width, room.height * shape_width / shape_height));
+  return {width, width * shape_height / shape_width};
 }
 
 Placement picture_placement(Size output) {

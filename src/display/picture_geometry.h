@@ -20,8 +20,17 @@ struct Placement {
   bool operator==(const Placement&) const = default;
 };
 
+// A size in fractions of a pixel, as a web page measures its window (CSS pixels).
+struct Extent {
+  double width;
+  double height;
+  bool operator==(const Extent&) const = default;
+};
+
 // The largest 4:3 size within the room, its width a multiple of 4 so that its height is whole.
 Size largest_four_by_three(Size room);
+// The same where fractions of a pixel count.
+Extent largest_exact_four_by_three(Extent room);
 // The largest 4:3 rectangle inside the output, centred.
 Placement picture_placement(Size output);
 // The black bars where the picture leaves room: left, right, top and bottom, some of them

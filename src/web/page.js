@@ -15,8 +15,9 @@ var vezPage = (function () {
   const screenContext = screen.getContext('2d');
   const scaled = document.createElement('canvas');
   const scaledContext = scaled.getContext('2d');
-  const pageWidth = 640;
-  const pageHeight = 350;
+  // The page's size, as the program gives it at start-up (takeGeometry).
+  let pageWidth = page.width;
+  let pageHeight = page.height;
   const largestCanvas = 8192;
 
   const keyNumbers = new Map();
@@ -69,30 +70,41 @@ var vezPage = (function () {
   // smooth step to the picture's size.
   let cursorRow = { top: 0, bottom: 0 };  // the text cursor's row, in pixel rows of the page
   let box = { width: 0, height: 0 };
+  // The picture's size, and that of its crisp step, come from the program's own geometry, once
+  // it has started (takeGeometry); it answers through sizeScreen.
+  let laidOutByProgram = false;
   function layOut() {
-    const room = { width: window.innerWidth, height: window.innerHeight };
-    const width = Math.min(room.width, (room.height * 4) / 3);
-    const height = (width * 3) / 4;
+    if (!laidOutByProgram) return;
+    _vez_size_screen(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
+      largestCanvas);
+  }
+
+  // The picture in CSS pixels and in device pixels, and the crisp step in device pixels.
+  function sizeScreen(width, height, pixelWidth, pixelHeight, scaledWidth, scaledHeight) {
     box = { width, height };
     screen.style.width = width + 'px';
     screen.style.height = height + 'px';
     place();
-    const ratio = window.devicePixelRatio || 1;
-    const pixelWidth = Math.max(1, Math.round(width * ratio));
-    const pixelHeight = Math.max(1, Math.round(height * ratio));
     if (screen.width !== pixelWidth || screen.height !== pixelHeight) {
       screen.width = pixelWidth;
       screen.height = pixelHeight;
     }
-    const factor = (wanted, extent) =>
-      Math.min(Math.max(1, Math.ceil(wanted / extent)), Math.floor(largestCanvas / extent));
-    const scaledWidth = pageWidth * factor(pixelWidth, pageWidth);
-    const scaledHeight = pageHeight * factor(pixelHeight, pageHeight);
     if (scaled.width !== scaledWidth || scaled.height !== scaledHeight) {
       scaled.width = scaledWidth;
       scaled.height = scaledHeight;
     }
     drawScreen();
+  }
+
+  function takeGeometry(width, height) {
+    if (page.width !== width || page.height !== height) {
+      page.width = width;
+      page.height = height;
+    }
+    pageWidth = width;
+    pageHeight = height;
+    laidOutByProgram = true;
+    layOut();
   }
 
   // Where the picture stands. When less of the window is in view than the picture needs (an
@@ -141,11 +153,11 @@ var vezPage = (function () {
   // Sound may only start after a key or a tap: the first one opens the audio.
   let audio = null;
   let bellFree = 0;
-  const toneSeconds = 0.1;
-  const toneFrequency = 800;
-  const toneVolume = 6000 / 32768;
-  const gapSeconds = 0.05;
-  const longestQueueSeconds = 2;
+  // The bell's tone, the window's own, as the program gives it at start-up.
+  const tone = { frequency: 0, seconds: 0, volume: 0, gapSeconds: 0, longestQueueSeconds: 0 };
+  function takeBellTone(frequency, seconds, volume, gapSeconds, longestQueueSeconds) {
+    Object.assign(tone, { frequency, seconds, volume, gapSeconds, longestQueueSeconds });
+  }
 
   // Only a key or a tap that lets the page start sound does (a modifier alone or Esc does not,
   // nor a touch before it is lifted); asking at another time only brings a warning.
@@ -177,17 +189,17 @@ var vezPage = (function () {
     if (audio.state === 'suspended') audio.resume();
     const now = audio.currentTime;
     const start = Math.max(now, bellFree);
-    if (start - now > longestQueueSeconds) return;
-    const tone = audio.createOscillator();
-    tone.type = 'square';
-    tone.frequency.value = toneFrequency;
+    if (start - now > tone.longestQueueSeconds) return;
+    const oscillator = audio.createOscillator();
+    oscillator.type = 'square';
+    oscillator.frequency.value = tone.frequency;
     const volume = audio.createGain();
-    volume.gain.value = toneVolume;
-    tone.connect(volume);
+    volume.gain.value = tone.volume;
+    oscillator.connect(volume);
     volume.connect(audio.destination);
-    tone.start(start);
-    tone.stop(start + toneSeconds);
-    bellFree = start + toneSeconds + gapSeconds;
+    oscillator.start(start);
+    oscillator.stop(start + tone.seconds);
+    bellFree = start + tone.seconds + tone.gapSeconds;
     quietAfter(bellFree - now);
   }
 
@@ -204,7 +216,11 @@ var vezPage = (function () {
     }
   }
 
-  const flag = { shift: 1, ctrl: 2, leftAlt: 4, anyAlt: 8, numLock: 16, repeat: 32 };
+  // The bits of the modifiers as the program takes them, which it gives at start-up.
+  const flag = { shift: 0, ctrl: 0, leftAlt: 0, anyAlt: 0, numLock: 0, repeat: 0 };
+  function takeKeyFlags(shift, ctrl, leftAlt, anyAlt, numLock, repeat) {
+    Object.assign(flag, { shift, ctrl, leftAlt, anyAlt, numLock, repeat });
+  }
 
   // A keypad key's role comes with the key itself: a digit (or the decimal point) with Num Lock
   // on, a cursor key otherwise, Shift and the system's own rules already applied, and on
@@ -446,6 +462,10 @@ var vezPage = (function () {
 
   return {
     nameKey: (code, number) => keyNumbers.set(code, number),
+    takeGeometry,
+    sizeScreen,
+    takeKeyFlags,
+    takeBellTone,
     showPage,
     showBlankPage,
     ringBell,

@@ -11,6 +11,10 @@ PageKeys* page_keys = nullptr;  // the one keyboard the page's script hands its 
 
 EM_JS(void, name_key, (const char* code, int key), { vezPage.nameKey(UTF8ToString(code), key); });
 
+EM_JS(void, take_key_flags,
+      (int shift, int ctrl, int left_alt, int any_alt, int num_lock, int repeat),
+      { vezPage.takeKeyFlags(shift, ctrl, left_alt, any_alt, num_lock, repeat); });
+
 // Resolves when the page's script has handed over a key; until then the program is suspended.
 EM_ASYNC_JS(void, wait_for_key, (), { await vezPage.nextKey(); });
 
@@ -39,6 +43,8 @@ EMSCRIPTEN_KEEPALIVE int vez_text(int code_point) {
 PageKeys::PageKeys(Bell& bell) : bell_(bell) {
   for (const DomKeyCode& code : dom_key_codes())
     name_key(std::string(code.code).c_str(), static_cast<int>(code.key));
+  take_key_flags(dom_flag::shift, dom_flag::ctrl, dom_flag::left_alt, dom_flag::any_alt,
+                 dom_flag::num_lock, dom_flag::repeat);
   page_keys = this;
 }
 

@@ -8,6 +8,9 @@
 
 class PagePresenter : public Presenter {
  public:
+  // Gives the page's script the page's size; from then on the script sizes the screen canvas
+  // by the display's 4:3 geometry (vez_size_screen).
+  PagePresenter();
   bool can_show_graphics() override { return true; }
   void present(const DisplayState& state) override;
   // The start text screen, blank, once the run is over.

@@ -18,6 +18,22 @@ TEST(PictureGeometryTest, PictureIsTheLargestCentred4By3WithBlackBars) {
     EXPECT_EQ(picture_placement(c.output), c.expected) << c.output.width << "x" << c.output.height;
 }
 
+// Where fractions of a pixel count (a web page's window), the picture is exactly 4:3.
+TEST(PictureGeometryTest, FractionalRoomGivesTheLargest4By3Exactly) {
+  const struct {
+    Extent room;
+    Extent expected;
+  } cases[] = {
+      {{1280, 720}, {960, 720}},
+      {{390, 844}, {390, 292.5}},  // a phone held upright: the width decides
+      {{801, 599}, {599 * 4 / 3.0, 599}},
+      {{0, 100}, {0, 0}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(largest_exact_four_by_three(c.room), c.expected)
+        << c.room.width << "x" << c.room.height;
+}
+
 TEST(PictureGeometryTest, PageIsScaledByWholeFactorsToAtLeastThePicture) {
   const Size no_limit{16384, 16384};
   const struct {

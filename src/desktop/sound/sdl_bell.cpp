@@ -6,14 +6,6 @@
 
 namespace {
 
-constexpr int tone_frequency = 800;
-constexpr int tone_milliseconds = 100;
-constexpr std::int16_t tone_amplitude = 6000;
-// Each beep ends in a little silence, so that bells rung together are heard one by one.
-constexpr int gap_milliseconds = 50;
-// A burst of bells queues this much at most; later beeps are dropped, so the queue stays
-// bounded and the program never waits for the sound.
-constexpr Uint32 most_queued_milliseconds = 2000;
 // The device closes a little after the last beep has played out.
 constexpr Uint32 close_delay_milliseconds = 150;
 
@@ -72,10 +64,14 @@ bool SdlBell::open_device() {
   }
   if (beep_.empty() || obtained.freq != sample_rate_) {
     sample_rate_ = obtained.freq;
-    beep_ = square_wave(sample_rate_, tone_frequency, tone_milliseconds, tone_amplitude);
-    beep_.resize(beep_.size() + static_cast<std::size_t>(sample_rate_ * gap_milliseconds / 1000));
-    queued_bytes_limit_ =
-        static_cast<Uint32>(sample_rate_) * most_queued_milliseconds / 1000 * sizeof(beep_[0]);
+    beep_ = square_wave(sample_rate_, bell_tone::frequency, bell_tone::milliseconds,
+                        bell_tone::amplitude);
+    // Each beep ends in its silence, so that bells rung together are heard one by one.
+    beep_.resize(beep_.size() +
+                 static_cast<std::size_t>(sample_rate_ * bell_tone::gap_milliseconds / 1000));
+    queued_bytes_limit_ = static_cast<Uint32>(sample_rate_) *
+                          static_cast<Uint32>(bell_tone::longest_queue_milliseconds) / 1000 *
+                          sizeof(beep_[0]);
   }
   return true;
 }
