@@ -43,111 +43,45 @@ std::optional<KeyEvent> function_key(int number, Modifiers m) {
   return extended(first + number - 11);
 }
 
-// The cursor block and the numeric keypad in its cursor role: Home, Up, PgUp, Left, (5),
-// Right, End, Down, PgDn, Ins, Del.
-enum class Navigation { home, up, page_up, left, centre, right, end, down, page_down, ins, del };
+// The cursor block and the numeric keypad in its cursor role, each key's event alone and with
+// Ctrl; with Alt they give nothing. The keypad's 5 has no key in the cursor block and no event.
+struct NavigationKey {
+  Key cursor_block;
+  Key keypad;
+  std::optional<KeyEvent> alone;
+  std::optional<KeyEvent> with_ctrl;
+};
 
-std::optional<Navigation> cursor_block_key(Key key) {
-  switch (key) {
-    case Key::home:
-      return Navigation::home;
-    case Key::up:
-      return Navigation::up;
-    case Key::page_up:
-      return Navigation::page_up;
-    case Key::left:
-      return Navigation::left;
-    case Key::right:
-      return Navigation::right;
-    case Key::end:
-      return Navigation::end;
-    case Key::down:
-      return Navigation::down;
-    case Key::page_down:
-      return Navigation::page_down;
-    case Key::insert:
-      return Navigation::ins;
-    case Key::del:
-      return Navigation::del;
-    default:
-      return std::nullopt;
-  }
+constexpr NavigationKey navigation_keys[] = {
+    {Key::home, Key::keypad_7, key::home, key::ctrl_home},
+    {Key::up, Key::keypad_8, key::up, nothing},
+    {Key::page_up, Key::keypad_9, key::page_up, key::ctrl_page_up},
+    {Key::left, Key::keypad_4, key::left, key::ctrl_left},
+    {Key::other, Key::keypad_5, nothing, nothing},
+    {Key::right, Key::keypad_6, key::right, key::ctrl_right},
+    {Key::end, Key::keypad_1, key::end, key::ctrl_end},
+    {Key::down, Key::keypad_2, key::down, nothing},
+    {Key::page_down, Key::keypad_3, key::page_down, key::ctrl_page_down},
+    {Key::insert, Key::keypad_0, key::ins, nothing},
+    {Key::del, Key::keypad_period, key::del, nothing},
+};
+
+const NavigationKey* cursor_block_key(Key key) {
+  if (key == Key::other) return nullptr;
+  for (const NavigationKey& row : navigation_keys)
+    if (row.cursor_block == key) return &row;
+  return nullptr;
 }
 
-std::optional<Navigation> keypad_key(Key key) {
-  switch (key) {
-    case Key::keypad_7:
-      return Navigation::home;
-    case Key::keypad_8:
-      return Navigation::up;
-    case Key::keypad_9:
-      return Navigation::page_up;
-    case Key::keypad_4:
-      return Navigation::left;
-    case Key::keypad_5:
-      return Navigation::centre;
-    case Key::keypad_6:
-      return Navigation::right;
-    case Key::keypad_1:
-      return Navigation::end;
-    case Key::keypad_2:
-      return Navigation::down;
-    case Key::keypad_3:
-      return Navigation::page_down;
-    case Key::keypad_0:
-      return Navigation::ins;
-    case Key::keypad_period:
-      return Navigation::del;
-    default:
-      return std::nullopt;
-  }
+const NavigationKey* keypad_key(Key key) {
+  for (const NavigationKey& row : navigation_keys)
+    if (row.keypad == key) return &row;
+  return nullptr;
 }
 
-std::optional<KeyEvent> navigation_key(Navigation place, Modifiers m) {
+std::optional<KeyEvent> navigation_key(const NavigationKey& row, Modifiers m) {
   if (m.alt) return nothing;
-  if (m.ctrl) {
-    switch (place) {
-      case Navigation::left:
-        return key::ctrl_left;
-      case Navigation::right:
-        return key::ctrl_right;
-      case Navigation::end:
-        return key::ctrl_end;
-      case Navigation::page_down:
-        return key::ctrl_page_down;
-      case Navigation::home:
-        return key::ctrl_home;
-      case Navigation::page_up:
-        return key::ctrl_page_up;
-      default:
-        return nothing;
-    }
-  }
-  switch (place) {
-    case Navigation::home:
-      return key::home;
-    case Navigation::up:
-      return key::up;
-    case Navigation::page_up:
-      return key::page_up;
-    case Navigation::left:
-      return key::left;
-    case Navigation::right:
-      return key::right;
-    case Navigation::end:
-      return key::end;
-    case Navigation::down:
-      return key::down;
-    case Navigation::page_down:
-      return key::page_down;
-    case Navigation::ins:
-      return key::ins;
-    case Navigation::del:
-      return key::del;
-    case Navigation::centre:
-      return nothing;
-  }
-  return nothing;
+  return m.ctrl ? row.with_ctrl : row.alone;
 }
 
 // Alt+1 to Alt+9, Alt+0, Alt+minus, Alt+equals, by position on the top row.
@@ -172,34 +106,35 @@ std::optional<KeyEvent> alt_combination(const KeyDescription& press) {
   return nothing;
 }
 
+struct KeyAndEvent {
+  Key key;
+  KeyEvent event;
+};
+
+// Ctrl with a key that is no letter.
+constexpr KeyAndEvent ctrl_keys[] = {
+    {Key::backslash, key::ctrl_backslash},
+    {Key::right_bracket, key::ctrl_right_bracket},
+    {Key::digit_6, key::ctrl_6},
+    {Key::minus, key::ctrl_minus},
+    {Key::digit_2, key::ctrl_2},
+    {Key::backspace, key::ctrl_backspace},
+    {Key::print_screen, key::ctrl_print_screen},
+};
+
 std::optional<KeyEvent> ctrl_combination(const KeyDescription& press) {
   if (const auto letter = letter_index(press)) return key::ctrl(static_cast<char>('A' + *letter));
-  switch (press.key) {
-    case Key::backslash:
-      return key::ctrl_backslash;
-    case Key::right_bracket:
-      return key::ctrl_right_bracket;
-    case Key::digit_6:
-      return key::ctrl_6;
-    case Key::minus:
-      return key::ctrl_minus;
-    case Key::digit_2:
-      return key::ctrl_2;
-    case Key::backspace:
-      return key::ctrl_backspace;
-    case Key::print_screen:
-      return key::ctrl_print_screen;
-    default:
-      return nothing;
-  }
+  for (const KeyAndEvent& row : ctrl_keys)
+    if (row.key == press.key) return row.event;
+  return nothing;
 }
 
 std::optional<KeyEvent> key_event_of(const KeyDescription& press) {
   const Modifiers m = modifiers_of(press);
   if (press.key == Key::pause) return m.ctrl ? KeyEvent::break_key() : nothing;
   if (const auto f = offset_in(press.key, Key::f1, Key::f12)) return function_key(*f + 1, m);
-  if (const auto nav = cursor_block_key(press.key)) return navigation_key(*nav, m);
-  if (const auto nav = keypad_key(press.key)) {
+  if (const NavigationKey* nav = cursor_block_key(press.key)) return navigation_key(*nav, m);
+  if (const NavigationKey* nav = keypad_key(press.key)) {
     // With Num Lock on the keypad types digits (text input), and Shift turns it back.
     const bool cursor_role = !press.modifiers.num_lock != m.shift;
     return cursor_role ? navigation_key(*nav, {false, m.ctrl, m.alt}) : nothing;
