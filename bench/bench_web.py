@@ -275,11 +275,13 @@ keys; the goal is at most 1.3 times the reference):
   context runs only while a beep sounds: a quarter of a second after the last one it is
   suspended, as the window closes its sound device, so no audio thread runs while the prompt
   waits. In the table of engines the CPU is taken the same way over all the processes each
-  engine starts (WebKit's X server apart), the page's own process first. The page's process
-  ticks over a little while it waits, as the blank page's does not, in WebKit from the start
-  and in Chromium once a key has been typed: the focused text field, which takes a touch
-  keyboard's typing and holds the entry for a screen reader, has a caret that the engine keeps
-  blinking, invisible as it is; with the field blurred, the same page uses 0.00 s in both.
+  engine starts (WebKit's X server apart), the page's own process first. In WebKit the page's
+  process ticks over a little while it waits, as the blank page's does not: the focused text
+  field, which takes a touch keyboard's typing and holds the entry for a screen reader, has a
+  caret that WebKit keeps blinking, invisible as it is (with the field blurred, the same page
+  uses 0.00 s). Chromium lets the page stop the blinking (`caret-animation: manual`), which
+  WebKit 2.50 and Firefox 153 do not know yet; Firefox's page process stays near nothing all
+  the same.
 """
 
 
