@@ -17,7 +17,8 @@ Rgb colour_value_rgb(int colour_value) {
   return {channel(colour_value, 2, 5), channel(colour_value, 1, 4), channel(colour_value, 0, 3)};
 }
 
-std::array<std::uint32_t, 16> palette_pixels(const Palette& palette, PixelLayout layout) {
+void pack_page_rows(const Page& page, const Palette& palette, PixelLayout layout, RowSpan rows,
+                    void* pixels, int pitch) {
   std::array<std::uint32_t, 16> shown{};
   for (std::size_t attribute = 0; attribute < shown.size(); ++attribute) {
     const Rgb rgb = colour_value_rgb(palette[attribute]);
@@ -26,12 +27,6 @@ std::array<std::uint32_t, 16> palette_pixels(const Palette& palette, PixelLayout
                        (std::uint32_t{rgb.green} << layout.green_shift) |
                        (std::uint32_t{rgb.blue} << layout.blue_shift);
   }
-  return shown;
-}
-
-void pack_page_rows(const Page& page, const Palette& palette, PixelLayout layout, RowSpan rows,
-                    void* pixels, int pitch) {
-  const std::array<std::uint32_t, 16> shown = palette_pixels(palette, layout);
   for (int y = rows.first; y < rows.end; ++y) {
     const std::uint8_t* source = page.data() + y * screen_width;
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +

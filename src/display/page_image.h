@@ -24,8 +24,6 @@ inline constexpr PixelLayout argb_pixels{16, 8, 0, 24};
 // image data takes them.
 inline constexpr PixelLayout rgba_bytes{0, 8, 16, 24};
 
-// Each attribute's colour through the palette as a 32-bit pixel of the layout.
-std::array<std::uint32_t, 16> palette_pixels(const Palette& palette, PixelLayout layout);
 // Rows `rows` of a page through the palette, 32-bit pixels of the layout, one lookup of 16
 // per pixel: page row y goes to `pixels` plus (y - rows.first) times `pitch` bytes.
 void pack_page_rows(const Page& page, const Palette& palette, PixelLayout layout, RowSpan rows,

@@ -166,8 +166,8 @@ TEST_P(SdlWindowSurfaceTest, AChangeRewritesOnlyItsBandAndShowingAgainAllOfIt) {
   expect_shows({{90, 1}, {107, 14}, {120, 1}});
 }
 
-// The whole window: the page through the window's scaling, as the picture tools state it,
-// within one step of a channel, centred between black bars.
+// The whole window: the page exactly as the pictures of pages scale it, centred between black
+// bars.
 TEST_P(SdlWindowSurfaceTest, ShowsThePictureOfThePageBetweenBlackBars) {
   std::mt19937 random(4);
   for (std::uint8_t& pixel : state->pages[0]) pixel = static_cast<std::uint8_t>(random() & 15);
@@ -180,7 +180,7 @@ TEST_P(SdlWindowSurfaceTest, ShowsThePictureOfThePageBetweenBlackBars) {
     ASSERT_EQ(surface()->w, width);
     const Placement at = picture();
     const RgbPicture model = window_picture(page, at.width, at.height);
-    int furthest = 0;
+    int pixels_not_as_pictured = 0;
     int bars_not_black = 0;
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
@@ -190,11 +190,10 @@ TEST_P(SdlWindowSurfaceTest, ShowsThePictureOfThePageBetweenBlackBars) {
           continue;
         }
         const Rgb expected = model.pixels[static_cast<std::size_t>((y - at.y) * at.width + x - at.x)];
-        furthest = std::max({furthest, std::abs(static_cast<int>(shown >> 16) - expected.red),
-                             std::abs(static_cast<int>(shown >> 8 & 255) - expected.green),
-                             std::abs(static_cast<int>(shown & 255) - expected.blue)});
+        pixels_not_as_pictured += shown != ((Uint32{expected.red} << 16) |
+                                            (Uint32{expected.green} << 8) | expected.blue);
       }
-    EXPECT_LE(furthest, 1);
+    EXPECT_EQ(pixels_not_as_pictured, 0);
     EXPECT_EQ(bars_not_black, 0);
   }
 }

@@ -1,8 +1,5 @@
 #include "desktop/window/surface_picture.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "display/page_image.h"
 
 namespace {
@@ -33,18 +30,14 @@ bool SurfacePicture::open(SDL_Window* window) {
 bool SurfacePicture::show(const Page& page, const Palette& palette, RowSpan rows) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return false;
-  const std::size_t first = static_cast<std::size_t>(rows.first) * screen_width;
-  const std::size_t end = static_cast<std::size_t>(rows.end) * screen_width;
-  std::copy(page.begin() + static_cast<std::ptrdiff_t>(first),
-            page.begin() + static_cast<std::ptrdiff_t>(end),
-            page_->begin() + static_cast<std::ptrdiff_t>(first));
-  shown_ = palette_pixels(palette, layout_of(*surface->format));
+  pack_page_rows(page, palette, layout_of(*surface->format), rows,
+                 page_.data() + rows.first * screen_width, screen_width * 4);
   const Size output{surface->w, surface->h};
   if (output != output_) {
     output_ = output;
     return draw_whole(surface, rows);
   }
-  scaler_.take_page_rows(*page_, shown_, rows);
+  scaler_.take_page_rows(page_.data(), rows);
   const RowSpan band = scaler_.picture_rows_of(rows);
   if (band.first >= band.end) return true;
   const SDL_Rect changed{picture_.x, picture_.y + band.first, picture_.width,
@@ -67,7 +60,7 @@ bool SurfacePicture::draw_whole(SDL_Surface* surface, RowSpan changed) {
     scaler_.set_size(size);
     changed = {0, screen_height};
   }
-  scaler_.take_page_rows(*page_, shown_, changed);
+  scaler_.take_page_rows(page_.data(), changed);
   const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
   for (const Placement& bar : bars_around(picture_, output_)) {
     const SDL_Rect rect{bar.x, bar.y, bar.width, bar.height};

@@ -3,11 +3,11 @@
 // the window that its page rows reach; a new size or an uncovering draws all of it.
 #include <SDL2/SDL.h>
 
-#include <array>
-#include <memory>
+#include <cstdint>
+#include <vector>
 
 #include "base/display_state.h"
-#include "desktop/window/picture_scaler.h"
+#include "display/picture_scaler.h"
 #include "display/picture_geometry.h"
 
 class SurfacePicture {
@@ -29,8 +29,8 @@ class SurfacePicture {
   bool write_rows(SDL_Surface* surface, RowSpan picture_rows);
 
   SDL_Window* window_ = nullptr;
-  std::unique_ptr<Page> page_ = std::make_unique<Page>();  // the page as last shown
-  std::array<std::uint32_t, 16> shown_{};  // each attribute's colour as a pixel of the surface
+  // The page as last shown, through the palette, in the surface's pixels.
+  std::vector<std::uint32_t> page_ = std::vector<std::uint32_t>(page_size);
   PictureScaler scaler_;
   Size output_{0, 0};  // the surface's size when last drawn whole
   Placement picture_{0, 0, 0, 0};

@@ -1,13 +1,14 @@
-#include "desktop/window/picture_scaler.h"
+#include "display/picture_scaler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <random>
 
 #include "display/page_image.h"
-#include "pictures/window_picture.h"
 
 namespace {
 
@@ -25,41 +26,76 @@ void scramble_rows(Page& page, RowSpan rows, unsigned seed) {
     page[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(random() & 15);
 }
 
-const std::array<std::uint32_t, 16> shown = palette_pixels(default_palette, argb_pixels);
+std::vector<std::uint32_t> packed(const Page& page) {
+  std::vector<std::uint32_t> pixels(page_size);
+  pack_page_rows(page, default_palette, argb_pixels, {0, screen_height}, pixels.data(),
+                 screen_width * 4);
+  return pixels;
+}
 
 std::vector<std::uint32_t> scaled_whole(const Page& page, Size size) {
   PictureScaler scaler;
   scaler.set_size(size);
-  scaler.take_page_rows(page, shown, {0, screen_height});
+  scaler.take_page_rows(packed(page).data(), {0, screen_height});
   std::vector<std::uint32_t> picture(static_cast<std::size_t>(size.width * size.height));
   scaler.write_picture_rows({0, static_cast<std::int16_t>(size.height)},
                             reinterpret_cast<std::uint8_t*>(picture.data()), size.width * 4);
   return picture;
 }
 
+// The rule plainly, in doubles: a picture pixel samples the page repeated by whole factors at
+// its centre, blending the two repeated pixels nearest along each axis.
+struct Sample {
+  int first;
+  int second;
+  double weight;
+};
+
+Sample sample_at(int position, int page_extent, int picture_extent) {
+  const int factor = std::max(1, (picture_extent + page_extent - 1) / page_extent);
+  const int repeated = page_extent * factor;
+  const double centre = std::clamp((position + 0.5) * repeated / picture_extent - 0.5, 0.0,
+                                   repeated - 1.0);
+  const int below = static_cast<int>(centre);
+  return {below / factor, std::min(below + 1, repeated - 1) / factor, centre - below};
+}
+
 constexpr Size sizes[] = {{1280, 960}, {1200, 900}, {1024, 768}, {800, 600},
                           {640, 480},  {1440, 1080}, {400, 300}};
 
-// The picture tools' scaling is the plain statement of what the window shows: the page
-// repeated by whole factors, then one linear step. Blending keeps fractions of a step between
-// the two passes, so no channel is further than one step from it.
-TEST(PictureScalerTest, ShowsThePageAsItsModelWithinOneStep) {
+// Each channel is the rule's value rounded: half a step from it at most, and the little more
+// that shares of 65536 and the 8 bits kept below a channel between the two passes give.
+TEST(PictureScalerTest, EachChannelIsTheRulesValueRounded) {
   const std::unique_ptr<Page> page = scrambled_page(1);
-  RgbPicture page_rgb{screen_width, screen_height, {}};
-  for (const std::uint8_t attribute : *page)
-    page_rgb.pixels.push_back(colour_value_rgb(default_palette[attribute]));
+  const std::vector<std::uint32_t> pixels = packed(*page);
   for (const Size size : sizes) {
     SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
     const std::vector<std::uint32_t> picture = scaled_whole(*page, size);
-    const RgbPicture model = window_picture(page_rgb, size.width, size.height);
-    int furthest = 0;
-    for (std::size_t i = 0; i < picture.size(); ++i) {
-      const Rgb expected = model.pixels[i];
-      furthest = std::max({furthest, std::abs(static_cast<int>(picture[i] >> 16 & 255) - expected.red),
-                           std::abs(static_cast<int>(picture[i] >> 8 & 255) - expected.green),
-                           std::abs(static_cast<int>(picture[i] & 255) - expected.blue)});
+    double furthest = 0;
+    for (int y = 0; y < size.height; ++y) {
+      const Sample down = sample_at(y, screen_height, size.height);
+      for (int x = 0; x < size.width; ++x) {
+        const Sample across = sample_at(x, screen_width, size.width);
+        const auto at = [&](int column, int row) {
+          return pixels[static_cast<std::size_t>(row * screen_width + column)];
+        };
+        for (const int shift : {0, 8, 16}) {
+          const auto channel = [shift](std::uint32_t pixel) {
+            return static_cast<double>(pixel >> shift & 255);
+          };
+          const double top = channel(at(across.first, down.first)) +
+                             (channel(at(across.second, down.first)) -
+                              channel(at(across.first, down.first))) * across.weight;
+          const double bottom = channel(at(across.first, down.second)) +
+                                (channel(at(across.second, down.second)) -
+                                 channel(at(across.first, down.second))) * across.weight;
+          const double expected = top + (bottom - top) * down.weight;
+          const double shown = channel(picture[static_cast<std::size_t>(y * size.width + x)]);
+          furthest = std::max(furthest, std::abs(shown - expected));
+        }
+      }
     }
-    EXPECT_LE(furthest, 1);
+    EXPECT_LE(furthest, 0.51);
   }
 }
 
@@ -79,14 +115,14 @@ TEST(PictureScalerTest, TheBandOfAChangeMakesThePictureOfThePageAfterIt) {
     const std::unique_ptr<Page> page = scrambled_page(2);
     PictureScaler scaler;
     scaler.set_size(c.size);
-    scaler.take_page_rows(*page, shown, {0, screen_height});
+    scaler.take_page_rows(packed(*page).data(), {0, screen_height});
     std::vector<std::uint32_t> picture(static_cast<std::size_t>(c.size.width * c.size.height));
     auto* pixels = reinterpret_cast<std::uint8_t*>(picture.data());
     scaler.write_picture_rows({0, static_cast<std::int16_t>(c.size.height)}, pixels,
                               c.size.width * 4);
 
     scramble_rows(*page, c.rows, 3);
-    scaler.take_page_rows(*page, shown, c.rows);
+    scaler.take_page_rows(packed(*page).data(), c.rows);
     const RowSpan band = scaler.picture_rows_of(c.rows);
     scaler.write_picture_rows(band, pixels, c.size.width * 4);
     EXPECT_EQ(picture, scaled_whole(*page, c.size));

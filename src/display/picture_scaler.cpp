@@ -1,4 +1,4 @@
-#include "desktop/window/picture_scaler.h"
+#include "display/picture_scaler.h"
 
 #include <algorithm>
 #include <climits>
@@ -36,6 +36,19 @@ void blend_rows(const std::uint16_t* __restrict upper, const std::uint16_t* __re
   for (std::size_t i = 0; i < blocks; i += block)
     for (std::size_t k = 0; k < block; ++k) row[i + k] = blend(upper[i + k], lower[i + k]);
   for (std::size_t i = blocks; i < values; ++i) row[i] = blend(upper[i], lower[i]);
+}
+
+// A pixel's four bytes, two to a 64-bit word of 32-bit lanes: two channels blend in one
+// multiply each, with no carry from one lane into the next.
+struct Lanes {
+  std::uint64_t even;
+  std::uint64_t odd;
+};
+
+Lanes lanes_of(std::uint32_t pixel) {
+  std::uint8_t bytes[channels];
+  std::memcpy(bytes, &pixel, channels);
+  return {bytes[0] | std::uint64_t{bytes[2]} << 32, bytes[1] | std::uint64_t{bytes[3]} << 32};
 }
 
 }  // namespace
@@ -83,43 +96,32 @@ void PictureScaler::set_size(Size picture) {
                     static_cast<std::size_t>(picture.width) * channels);
 }
 
-void PictureScaler::take_page_rows(const Page& page, const std::array<std::uint32_t, 16>& shown,
-                                   RowSpan rows) {
-  // Each attribute's four bytes, two to a 64-bit word of 32-bit lanes: two channels blend in
-  // one multiply each, with no carry from one lane into the next.
-  // A position that blends nothing takes the attribute's channels as they are.
-  std::uint64_t even[16];
-  std::uint64_t odd[16];
-  std::uint16_t plain[16][channels];
-  for (int attribute = 0; attribute < 16; ++attribute) {
-    std::uint8_t bytes[channels];
-    std::memcpy(bytes, &shown[attribute], channels);
-    even[attribute] = bytes[0] | std::uint64_t{bytes[2]} << 32;
-    odd[attribute] = bytes[1] | std::uint64_t{bytes[3]} << 32;
-    for (int c = 0; c < channels; ++c)
-      plain[attribute][c] = static_cast<std::uint16_t>(bytes[c] << 8);
-  }
+void PictureScaler::take_page_rows(const std::uint32_t* page_pixels, RowSpan rows) {
   const auto width = static_cast<std::size_t>(size_.width);
+  // Each lane is at most 0xFF * 65536 and the rounding; kept with 8 bits below the channel's.
+  constexpr std::uint64_t rounding = 128 | std::uint64_t{128} << 32;
   for (int y = std::max<int>(rows.first, 0); y < std::min<int>(rows.end, screen_height); ++y) {
-    const std::uint8_t* source = page.data() + y * screen_width;
+    const std::uint32_t* source = page_pixels + y * screen_width;
     std::uint16_t* wide = wide_rows_.data() + static_cast<std::size_t>(y) * width * channels;
     for (std::size_t x = 0; x < width; ++x) {
       const Blend& blend = across_[x];
-      const int left = source[blend.first] & 15;
+      std::uint16_t* out = wide + x * channels;
+      // A position that blends nothing takes the pixel's channels as they are.
       if (blend.share == 0) {
-        std::memcpy(wide + x * channels, plain[left], sizeof plain[left]);
+        std::uint8_t bytes[channels];
+        std::memcpy(bytes, &source[blend.first], channels);
+        for (int c = 0; c < channels; ++c) out[c] = static_cast<std::uint16_t>(bytes[c] << 8);
         continue;
       }
-      const int right = source[blend.second] & 15;
+      const Lanes left = lanes_of(source[blend.first]);
+      const Lanes right = lanes_of(source[blend.second]);
       const std::uint32_t keep = full_share - blend.share;
-      // Each lane is at most 0xFF * 65536 and the rounding; kept with 8 bits below the channel's.
-      const std::uint64_t rounding = 128 | std::uint64_t{128} << 32;
-      const std::uint64_t mixed_even = even[left] * keep + even[right] * blend.share + rounding;
-      const std::uint64_t mixed_odd = odd[left] * keep + odd[right] * blend.share + rounding;
-      wide[x * channels] = static_cast<std::uint16_t>(mixed_even >> 8);
-      wide[x * channels + 1] = static_cast<std::uint16_t>(mixed_odd >> 8);
-      wide[x * channels + 2] = static_cast<std::uint16_t>(mixed_even >> 40);
-      wide[x * channels + 3] = static_cast<std::uint16_t>(mixed_odd >> 40);
+      const std::uint64_t even = left.even * keep + right.even * blend.share + rounding;
+      const std::uint64_t odd = left.odd * keep + right.odd * blend.share + rounding;
+      out[0] = static_cast<std::uint16_t>(even >> 8);
+      out[1] = static_cast<std::uint16_t>(odd >> 8);
+      out[2] = static_cast<std::uint16_t>(even >> 40);
+      out[3] = static_cast<std::uint16_t>(odd >> 40);
     }
   }
 }

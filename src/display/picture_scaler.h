@@ -1,8 +1,8 @@
 #pragma once
-// The page scaled into the window's picture on the CPU, exactly as the textured pass draws it:
+// The page scaled into a 4:3 picture on the CPU, as a graphics card's textured pass draws it:
 // every page pixel repeated by the whole factors, then one linear step to the picture's size.
-// A few changed page rows cost only the picture rows they reach.
-#include <array>
+// The window's own surface and the pictures of pages are drawn so. A few changed page rows
+// cost only the picture rows they reach.
 #include <cstdint>
 #include <vector>
 
@@ -14,9 +14,10 @@ class PictureScaler {
   // The picture's size; a new one leaves every row of it to be taken again.
   void set_size(Size picture);
   Size size() const { return size_; }
-  // Page rows through the given 32-bit pixel for each attribute, blended across the picture's
-  // width. The four bytes of a pixel are blended each on its own, so any byte order will do.
-  void take_page_rows(const Page& page, const std::array<std::uint32_t, 16>& shown, RowSpan rows);
+  // Rows of the page's pixels (640 32-bit pixels a row from the page's top left), blended
+  // across the picture's width. The four bytes of a pixel are blended each on its own, so any
+  // byte order will do.
+  void take_page_rows(const std::uint32_t* page_pixels, RowSpan rows);
   // The picture rows that blend any of the page rows.
   RowSpan picture_rows_of(RowSpan page_rows) const;
   // Picture rows, blended down from the page rows taken, as 32-bit pixels from the top left
