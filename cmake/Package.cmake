@@ -37,6 +37,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/vezcalc/vez)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# On a Wayland desktop the window is a Wayland one, and where the compositor draws no frames
+# (GNOME, weston) its title bar, with the buttons that move, maximise and close it, comes from
+# libdecor's plugin: without one, the window has none. SDL's library only recommends it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdecor-0-plugin-1-cairo | libdecor-0-plugin-1")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The description: the synopsis, then the paragraphs, to which CPack adds the leading blank.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "half-wave aerial sizing tool

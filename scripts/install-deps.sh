@@ -20,6 +20,7 @@ case "${1:-}" in
     packages+=(
       clang libbenchmark-dev
       xvfb xauth xdotool x11-utils x11-apps libxtst-dev openbox
+      weston libdecor-0-plugin-1-cairo
       chromium firefox-esr webkit2gtk-driver python3 python3-websocket
       desktop-file-utils appstream man-db groff-base lintian
       emscripten node-acorn nodejs

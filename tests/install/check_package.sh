@@ -28,6 +28,9 @@ depends=$(field Depends)
 grep -q 'libsdl2-2.0-0 (>= ' <<<"$depends" || fail "Depends does not name SDL2: $depends"
 grep -q 'libc6 (>= ' <<<"$depends" || fail "Depends does not name the C library: $depends"
 grep -q 'libpng' <<<"$depends" && fail "Depends names libpng, which vez does not use: $depends"
+# The window's title bar on a Wayland desktop whose compositor draws no frames.
+grep -q 'libdecor-0-plugin-1-cairo | libdecor-0-plugin-1' <<<"$depends" ||
+  fail "Depends does not name a libdecor plugin: $depends"
 
 files=$(dpkg-deb -c "$package" | awk '{print $6}')
 for file in ./usr/bin/vez ./usr/share/man/man1/vez.1.gz ./usr/share/doc/vez/copyright \

@@ -7,10 +7,6 @@
 
 namespace {
 
-// Without SDL_VIDEODRIVER, SDL would try these and then fall back to a driver that shows
-// nothing, leaving the user before a window nobody can see.
-constexpr const char* visible_video_drivers = "x11,wayland,kmsdrm";
-
 std::string set_variable(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
@@ -31,6 +27,10 @@ std::string why_no_display() {
 
 }  // namespace
 
+const char* visible_video_drivers(std::string_view wayland_display) {
+  return wayland_display.empty() ? "x11,wayland,kmsdrm" : "wayland,x11,kmsdrm";
+}
+
 bool start_sdl_subsystem(Uint32 subsystem) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A calculator waiting at its prompt is no reason to keep the screen awake.
@@ -40,7 +40,7 @@ bool start_sdl_subsystem(Uint32 subsystem) {
 
 bool start_sdl_video() {
   if (set_variable("SDL_VIDEODRIVER").empty())
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, visible_video_drivers);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, visible_video_drivers(set_variable("WAYLAND_DISPLAY")));
   bool started = false;
   {
     const QuietStandardError quiet;
