@@ -57,6 +57,21 @@ var vezPage = (function () {
   // The program's runtime ends it this way on any fault it meets (memory exhausted, a module
   // that would not load); a trap in the program's code arrives as an error of its own.
   Module.onAbort = stopRun;
+  // The program compiled as it downloads (index.html starts it before this script has loaded),
+  // or from its bytes where the host does not give it as application/wasm.
+  Module.instantiateWasm = (imports, receive) => {
+    const fromBytes = () => fetch('vez.wasm', { credentials: 'same-origin' })
+      .then((response) => {
+        if (!response.ok) throw new Error(cannotRun.notLoaded);
+        return response.arrayBuffer();
+      })
+      .then((bytes) => WebAssembly.compile(bytes));
+    const program = window.vezProgram ? window.vezProgram.catch(fromBytes) : fromBytes();
+    program
+      .then((module) => WebAssembly.instantiate(module, imports))
+      .then((instance) => receive(instance), stopRun);
+    return {};
+  };
   const isFault = (error) => error instanceof WebAssembly.RuntimeError ||
     (root.dataset.vez === 'loading' && error !== undefined);
   window.addEventListener('error', (event) => { if (isFault(event.error)) stopRun(); });
@@ -126,27 +141,56 @@ var vezPage = (function () {
     screen.style.top = top + 'px';
   }
 
-  function drawScreen() {
+  // Page rows first to end - 1 onto the screen, or the whole page. A band is drawn as the whole
+  // picture would draw it: in whole factors straight from its rows, then the whole smooth step
+  // clipped to the screen rows that blend any of them, so the picture is the same either way.
+  function drawScreen(first = 0, end = pageHeight) {
+    const factor = scaled.height / pageHeight;
     scaledContext.imageSmoothingEnabled = false;
-    scaledContext.drawImage(page, 0, 0, scaled.width, scaled.height);
+    scaledContext.drawImage(page, 0, first, pageWidth, end - first,
+                            0, first * factor, scaled.width, (end - first) * factor);
     screenContext.imageSmoothingEnabled = true;
     screenContext.imageSmoothingQuality = 'low';
+    const whole = first === 0 && end === pageHeight;
+    if (!whole) {
+      // A smooth step blends a few rows on either side; the margin takes in any filter's.
+      const shrink = screen.height / pageHeight;
+      const top = Math.max(0, Math.floor((first - 2) * shrink) - 2);
+      const bottom = Math.min(screen.height, Math.ceil((end + 2) * shrink) + 2);
+      screenContext.save();
+      screenContext.beginPath();
+      screenContext.rect(0, top, screen.width, bottom - top);
+      screenContext.clip();
+    }
     screenContext.drawImage(scaled, 0, 0, screen.width, screen.height);
+    if (!whole) screenContext.restore();
   }
 
-  function showPage(bytes, rowTop, rowBottom) {
+  // The program's pixels stay in its memory, which never moves (it cannot grow), so one image
+  // over them serves every present.
+  let image = null;
+  function showPage(memory, pixels, first, end, rowTop, rowBottom) {
     if (rowTop !== cursorRow.top || rowBottom !== cursorRow.bottom) {
       cursorRow = { top: rowTop, bottom: rowBottom };
       place();
     }
-    const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length);
-    pageContext.putImageData(new ImageData(pixels, pageWidth, pageHeight), 0, 0);
-    drawScreen();
+    const data = image === null ? null : image.data;
+    if (data === null || data.buffer !== memory || data.byteOffset !== pixels) {
+      const bytes = new Uint8ClampedArray(memory, pixels, pageWidth * pageHeight * 4);
+      image = new ImageData(bytes, pageWidth, pageHeight);
+    }
+    if (first >= end) return;
+    pageContext.putImageData(image, 0, 0, 0, first, pageWidth, end - first);
+    drawScreen(first, end);
+  }
+
+  function blankPage() {
+    pageContext.fillStyle = '#000';
+    pageContext.fillRect(0, 0, pageWidth, pageHeight);
   }
 
   function showBlankPage() {
-    pageContext.fillStyle = '#000';
-    pageContext.fillRect(0, 0, pageWidth, pageHeight);
+    blankPage();
     drawScreen();
   }
 
@@ -450,7 +494,7 @@ var vezPage = (function () {
   screen.addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('fullscreenchange', layOut);
   showEntry();
-  showBlankPage();
+  blankPage();
   layOut();
   focusKeyboard();
   // Keeps the site for use without a network; a browser offers it only on a secure origin.

@@ -10,9 +10,11 @@
 
 namespace {
 
-// With the pixel rows of the text cursor's row, which the page keeps in view.
-EM_JS(void, show_page, (const std::uint32_t* pixels, int count, int row_top, int row_bottom), {
-  vezPage.showPage(HEAPU8.subarray(pixels, pixels + count * 4), row_top, row_bottom);
+// Page rows first to end - 1 of the pixels are new; with the pixel rows of the text cursor's
+// row, which the page keeps in view. The pixels stay where they are for the next present.
+EM_JS(void, show_page,
+      (const std::uint32_t* pixels, int first, int end, int row_top, int row_bottom), {
+  vezPage.showPage(HEAPU8.buffer, pixels, first, end, row_top, row_bottom);
 });
 
 EM_JS(void, show_blank_page, (), { vezPage.showBlankPage(); });
@@ -48,12 +50,21 @@ PagePresenter::PagePresenter() {
 }
 
 void PagePresenter::present(const DisplayState& state) {
-  pack_page_rows(state.pages[state.visual_page & 1], state.palette, rgba_bytes, {0, screen_height},
-                 pixels_.data(), screen_width * 4);
+  const int visual = state.visual_page & 1;
+  RowSpan rows = state.drawn_rows[visual];
+  if (!has_frame_ || visual != shown_page_ || state.palette != shown_palette_)
+    rows = {0, screen_height};
+  if (rows.first < rows.end)
+    pack_page_rows(state.pages[visual], state.palette, rgba_bytes, rows,
+                   pixels_.data() + rows.first * screen_width, screen_width * 4);
+  has_frame_ = true;
+  shown_page_ = visual;
+  shown_palette_ = state.palette;
   const int row_top = (state.cursor_row - 1) * cell_height;
-  show_page(pixels_.data(), static_cast<int>(pixels_.size()), row_top, row_top + cell_height);
+  show_page(pixels_.data(), rows.first, rows.end, row_top, row_top + cell_height);
 }
 
 void PagePresenter::restore_start_display() {
+  has_frame_ = false;
   show_blank_page();
 }

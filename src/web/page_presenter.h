@@ -12,6 +12,8 @@ class PagePresenter : public Presenter {
   // by the display's 4:3 geometry (vez_size_screen).
   PagePresenter();
   bool can_show_graphics() override { return true; }
+  // Only the rows drawn since the last present, when the canvas holds the rest of the page
+  // through the same palette.
   void present(const DisplayState& state) override;
   // The start text screen, blank, once the run is over.
   void restore_start_display() override;
@@ -19,4 +21,7 @@ class PagePresenter : public Presenter {
 
  private:
   std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(page_size);  // RGBA bytes
+  bool has_frame_ = false;
+  int shown_page_ = 0;
+  Palette shown_palette_{};
 };

@@ -14,7 +14,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pictures  # noqa: E402
-from browser import PageTestCase  # noqa: E402
+from browser import Key, PageTestCase, keys_for  # noqa: E402
 
 WHITE = (255, 255, 255)
 BLUE = (0, 0, 170)
@@ -28,7 +28,7 @@ SHOW_STRIPES = """
       const colour = (acrossRows ? y : x) % 2 === 0 ? first : second;
       bytes.set([...colour, 255], (y * 640 + x) * 4);
     }
-  vezPage.showPage(bytes);
+  vezPage.showPage(bytes.buffer, 0, 0, 350, 0, 14);
 })
 """
 
@@ -47,6 +47,21 @@ class ScreenTest(PageTestCase):
                         f"{SHOW_STRIPES}({json.dumps([across_rows, WHITE, BLUE])[1:-1]})")
                     screen = self.browser.read_canvas("screen")
                     self.assert_crisp(screen, across_rows, lines)
+
+    def test_a_redrawn_band_leaves_the_screen_as_a_whole_redraw_does(self):
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+        # Sizes whose last step blends rows, where a band's edges blend with the rows beside it.
+        for width, height in ((1000, 750), (700, 525)):
+            with self.subTest(window=f"{width} x {height}"):
+                self.browser.resize_and_wait(width, height)
+                # Each key redraws only its row's band of the screen; a resize redraws it all.
+                for key in keys_for("153") + [Key.BACKSPACE, Key.LEFT]:
+                    self.browser.type_key(key, ["waiting"])
+                by_bands = self.browser.read_canvas("screen")
+                self.browser.evaluate("dispatchEvent(new Event('resize'))")
+                whole = self.browser.read_canvas("screen")
+                self.assertIsNone(pictures.differences(whole, by_bands),
+                                  "screen pixels the bands left otherwise than a whole redraw")
 
     def assert_crisp(self, screen, across_rows, lines):
         screen_width, screen_height, _ = screen
