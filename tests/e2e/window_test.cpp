@@ -453,6 +453,8 @@ TEST_F(FramedWindowTest, TheFirstWindowWithItsFrameLiesWithinTheScreenAt4By3) {
   EXPECT_EQ(g.width * 3, g.height * 4) << g.width << " x " << g.height;
   // As large as the screen has room for: less than a row of 4:3 steps to spare.
   EXPECT_GT(g.y + g.height + g.bottom, screen_height - 4) << g.height;
+  // Centred across the screen, the frame counted.
+  EXPECT_NEAR(g.x - g.left, screen_width - (g.x + g.width + g.right), 1) << g.x;
 
   // The page fills the window it was given.
   const auto page_fills = [&g](const Screenshot& s) {
