@@ -425,6 +425,7 @@ class Key:
 Key.ENTER = Key("Enter", "\r", "Enter", "Enter", 13, "\r")
 Key.BACKSPACE = Key("Backspace", "\b", "Backspace", "Backspace", 8)
 Key.TAB = Key("Tab", "\t", "Tab", "Tab", 9)
+Key.SHIFT_TAB = Key("Shift+Tab", "extended:15", "Tab", "Tab", 9, modifiers=Key.SHIFT)
 Key.ESCAPE = Key("Esc", "\x1b", "Escape", "Escape", 27)
 Key.UP = Key.extended("Up", 72, "ArrowUp", 38)
 Key.LEFT = Key.extended("Left", 75, "ArrowLeft", 37)

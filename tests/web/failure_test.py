@@ -156,6 +156,11 @@ class PageFailureTest(PageTestCase):
             # A trap in the program's code while it takes a key.
             "a trap": ("_vez_text = () => { throw new WebAssembly.RuntimeError('unreachable'); }"
                        "; 0", Key.typed("7")),
+            # A trap once the program has taken the key and runs on from its wait, where no
+            # event handler of the page is on the stack.
+            "a trap after the wait": (
+                "vezPage.showPage = () => { throw new WebAssembly.RuntimeError('unreachable'); }"
+                "; 0", Key.typed("7")),
         }
         for name, (fault, key) in faults.items():
             for again in ("a key", "a tap"):

@@ -97,16 +97,20 @@ class PageTest(PageTestCase):
         # not happen: their key events are kept from it.
         keys = (keys_for("153") + [Key.HOME, Key.DELETE, Key.INSERT] + keys_for("1") +
                 [Key.END] + keys_for("00") + [Key.LEFT, Key.LEFT, Key.RIGHT, Key.RIGHT,
-                                              Key.TAB, Key.BACKSPACE, Key.F1] +
+                                              Key.TAB, Key.SHIFT_TAB, Key.BACKSPACE,
+                                              Key.F1] +
                 keys_for("\x14\x02\x06\x01\b\r"))
         self.open_page()
         self.assertEqual(self.type_and_compare(keys, native(keys)), "waiting")
-        kept_from_browser = [k.name for k in keys if k.key in ("Backspace", "Tab", "F1")
+        # Shift+Tab is left out of the count: not every engine's automation hands it to the
+        # page.
+        kept_from_browser = [k.name for k in keys
+                             if k.key in ("Backspace", "Tab", "F1") and not k.modifiers & Key.SHIFT
                              or k.modifiers & Key.CTRL]
         events = self.browser.evaluate(
-            "__vezProbe.keys.map((e) => [e.key, e.ctrlKey, e.defaultPrevented])")
+            "__vezProbe.keys.map((e) => [e.key, e.ctrlKey, e.defaultPrevented, e.shiftKey])")
         # A modifier's own key event (as a keyboard sends it) is no key of the line editor's.
-        events = [e for e in events if e[0] in ("Backspace", "Tab", "F1")
+        events = [e for e in events if e[0] in ("Backspace", "Tab", "F1") and not e[3]
                   or e[1] and e[0] != "Control"]
         self.assertEqual(len(events), len(kept_from_browser), events)
         self.assertEqual([name for name, e in zip(kept_from_browser, events) if not e[2]], [],
