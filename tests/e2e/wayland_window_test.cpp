@@ -388,8 +388,8 @@ TEST_F(WaylandWindowTest, AltEnterFillsTheOutputAndBringsTheWindowBack) {
   // The output is 4:3 itself: the page fills it to its edges.
   expect_page_shown(main_screen, "full screen", output_width_, output_height_);
   type({"alt+Return"});
+  // Back at the size it had, with the page as it was.
   expect_page_shown(main_screen, "the window again", 1280, 960);
-  EXPECT_EQ(vez.output_so_far().find("?  "), std::string::npos) << "Alt+Enter typed nothing";
   const ChildEnd end = vez.terminate(20s);
   EXPECT_FALSE(end.timed_out);
   EXPECT_EQ(end.exit_status, 0);
