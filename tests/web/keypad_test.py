@@ -44,11 +44,12 @@ class KeypadTest(PageTestCase):
             self.assertEqual(self.browser.type_key(key), "waiting")
 
     def test_keypad_digits_with_either_alt_held(self):
-        # The left Alt held over keypad digits types the code they make when it is let go; the
-        # right Alt, as AltGr, lets them type their digits. Pressed as a keyboard sends them,
-        # Alt's own key events included.
-        for alt, typed in (("AltLeft", "A"), ("AltRight", "65")):
-            with self.subTest(alt=alt):
+        # The left Alt held over keypad digits types the code they make when it is let go, the
+        # right Alt held as well or not; the right Alt alone, as AltGr, lets them type their
+        # digits. Pressed as a keyboard sends them, Alt's own key events included.
+        for alts, typed in ((["AltLeft"], "A"), (["AltRight"], "65"),
+                            (["AltRight", "AltLeft"], "A")):
+            with self.subTest(alts=alts):
                 native = native_pages.NativeRun(REFERENCE_PAGES, keys_for(typed))
                 self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
                 self.assertEqual(self.browser.after(lambda: self.browser.evaluate(f"""
@@ -56,16 +57,18 @@ class KeypadTest(PageTestCase):
                       const send = (type, key, code, altKey) => document.dispatchEvent(
                         new KeyboardEvent(type, {{ key, code, altKey, bubbles: true,
                                                    cancelable: true }}));
-                      send('keydown', 'Alt', '{alt}', true);
+                      const alts = {alts!r};
+                      for (const alt of alts) send('keydown', 'Alt', alt, true);
                       for (const digit of '65') {{
                         send('keydown', digit, 'Numpad' + digit, true);
                         send('keyup', digit, 'Numpad' + digit, true);
                       }}
-                      send('keyup', 'Alt', '{alt}', false);
+                      alts.reverse().forEach((alt, i) =>
+                        send('keyup', 'Alt', alt, i + 1 < alts.length));
                     }})()"""), ["waiting"]), "waiting")
                 difference = pictures.differences(native.pages[-1],
                                                   self.browser.read_canvas("page"))
-                self.assertIsNone(difference, f"the page after {alt} with 6 5: {difference}")
+                self.assertIsNone(difference, f"the page after {alts} with 6 5: {difference}")
 
 
 if __name__ == "__main__":
