@@ -1,6 +1,6 @@
 """Offline and installable: Chromium finds the page installable, and after one visit the page
-opens and runs with no server (and in Chromium no network either); a change of the site is fetched on the next visit
-and runs on the one after.
+opens and runs with no server (and in Chromium no network either); a change of the site runs on
+the next visit, and is what is kept from then on.
 
 VEZ_WEB_SITE names the site folder and VEZ_REFERENCE_PAGES the native reference_pages tool.
 """
@@ -88,7 +88,7 @@ class OfflineTest(PageTestCase):
                 difference = pictures.differences(expected, self.browser.read_canvas("page"))
                 self.assertIsNone(difference, f"the result screen offline: {difference}")
 
-    def test_a_change_of_the_site_is_fetched_on_the_next_visit(self):
+    def test_a_change_of_the_site_runs_on_the_next_visit(self):
         folder = tempfile.mkdtemp(prefix="vez-site-")
         self.addCleanup(shutil.rmtree, folder)
         shutil.rmtree(folder)
@@ -110,11 +110,13 @@ class OfflineTest(PageTestCase):
             with open(worker, "w") as file:
                 file.write(script.replace(version, new_version))
 
-            # The next visit runs the site it has kept, and keeps the new one in its place.
+            # The next visit runs the new site and keeps it in place of the old one, so that
+            # it is the new site that opens with no server.
             self.open_page(site.url)
-            self.assertEqual(self.browser.evaluate("document.title"), "vez")
+            self.assertEqual(self.browser.evaluate("document.title"), "vez, again")
             self.assertEqual(self.browser.evaluate(f"{ONLY_CACHE}('vez-{new_version}')"),
                              [f"vez-{new_version}"])
+            site.close()
             self.open_page(site.url)
             self.assertEqual(self.browser.evaluate("document.title"), "vez, again")
 
