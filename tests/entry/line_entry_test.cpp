@@ -112,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"OnlyAsciiLettersAndDigitsMakeWords",
                  keys("a\xe9_b9", key::home, key::ctrl_right, "X"), "a\xe9_X9"},
         EditCase{"EveryDigitMakesAWord", keys("1 0 2", key::home, key::ctrl('F'), "9"), "1 9 2"},
+        // Each of the single characters is a word: six Ctrl+Right stop on the last one.
+        EditCase{"TheFirstAndLastLettersAndDigitsMakeWords",
+                 keys("-A-Z-a-z-0-9", key::home, key::ctrl_right, key::ctrl_right, key::ctrl_right,
+                      key::ctrl_right, key::ctrl_right, key::ctrl_right, "#"),
+                 "-A-Z-a-z-0-#"},
         EditCase{"ZeroStartsThePreviousWord", keys("1 0", key::ctrl('B'), "9"), "1 9"}),
     case_name<EditCase>);
 
