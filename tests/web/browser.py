@@ -12,8 +12,10 @@ import base64
 import ctypes
 import json
 import os
+import queue
 import signal
 import subprocess
+import threading
 import unittest
 
 import site_server
@@ -115,6 +117,32 @@ def die_with_parent():
     processes it starts follow it."""
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+def start_announcing(command, env, address_in, errors):
+    """Starts a browser in a session of its own and gives the process and the address it listens
+    on, once a line of its standard error names it (address_in(line) gives it, None for other
+    lines); every line goes to the list `errors`. The address is None when the browser ends or
+    names none within the time-out."""
+    process = subprocess.Popen(
+        command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+        env=env, start_new_session=True, preexec_fn=die_with_parent)
+    found = queue.Queue()
+
+    def read_errors():
+        for raw in process.stderr:
+            line = raw.decode(errors="replace").rstrip()
+            errors.append(line)
+            address = address_in(line)
+            if address is not None:
+                found.put(address)
+        found.put(None)
+
+    threading.Thread(target=read_errors, daemon=True).start()
+    try:
+        return process, found.get(timeout=TIME_OUT)
+    except queue.Empty:
+        return process, None
 
 
 def tree_seconds(roots, kind_of):

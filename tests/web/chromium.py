@@ -7,17 +7,15 @@ accessibility tree, network conditions, installability).
 import base64
 import json
 import os
-import queue
 import shutil
-import subprocess
 import tempfile
-import threading
 import time
 import urllib.request
 
 import websocket
 
-from browser import TIME_OUT, Browser, BrowserError, die_with_parent, stop_process_group
+from browser import (TIME_OUT, Browser, BrowserError, start_announcing, stop_process_group,
+                     tree_seconds)
 
 CHROMIUM = os.environ.get("VEZ_CHROMIUM", "/usr/bin/chromium")
 
@@ -30,6 +28,17 @@ def key_event(key):
         down["text"] = key.text
         down["unmodifiedText"] = key.text
     return down
+
+
+def chromium_process_kind(arguments, command):
+    """The type a Chromium process names on its command line, "browser" for the first."""
+    kind = "browser"
+    for argument in arguments:
+        if argument.startswith("--type="):
+            kind = argument[7:]
+        if argument.startswith("--utility-sub-type="):
+            kind += " " + argument.split("=", 1)[1]
+    return kind
 
 
 class Chromium(Browser):
@@ -69,25 +78,11 @@ class Chromium(Browser):
         # Chromium's own temporary folders go inside the profile, which close() removes.
         temporary = os.path.join(self._profile, "tmp")
         os.mkdir(temporary)
-        self._process = subprocess.Popen(
-            command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-            env=dict(os.environ, TMPDIR=temporary), start_new_session=True,
-            preexec_fn=die_with_parent)
-        found = queue.Queue()
-
-        def read_errors():
-            for raw in self._process.stderr:
-                line = raw.decode(errors="replace").rstrip()
-                self._stderr_lines.append(line)
-                if line.startswith("DevTools listening on "):
-                    found.put(line.split(" ", 3)[3])
-            found.put(None)
-
-        threading.Thread(target=read_errors, daemon=True).start()
-        try:
-            browser_url = found.get(timeout=TIME_OUT)
-        except queue.Empty:
-            browser_url = None
+        self._process, browser_url = start_announcing(
+            command, dict(os.environ, TMPDIR=temporary),
+            lambda line: line.split(" ", 3)[3] if line.startswith("DevTools listening on ")
+            else None,
+            self._stderr_lines)
         if browser_url is None:
             raise BrowserError("Chromium gave no DevTools address:\n" + self.errors())
         self._port = int(browser_url.split(":")[2].split("/")[0])
@@ -226,32 +221,5 @@ class Chromium(Browser):
     def process_seconds(self):
         """CPU seconds used so far by Chromium and each of its helper processes, summed by
         process type ("browser", "renderer", "utility audio.mojom.AudioService", ...)."""
-        tick = os.sysconf("SC_CLK_TCK")
-        processes = {}
-        for name in os.listdir("/proc"):
-            if not name.isdigit():
-                continue
-            try:
-                with open(f"/proc/{name}/stat") as file:
-                    fields = file.read().rsplit(")", 1)[1].split()
-                with open(f"/proc/{name}/cmdline", "rb") as file:
-                    # Chromium's helpers rewrite their command line as one string.
-                    arguments = file.read().replace(b"\0", b" ").split()
-            except OSError:
-                continue
-            kind = "browser"
-            for argument in arguments:
-                if argument.startswith(b"--type="):
-                    kind = argument[7:].decode()
-                if argument.startswith(b"--utility-sub-type="):
-                    kind += " " + argument.split(b"=", 1)[1].decode()
-            seconds = (int(fields[11]) + int(fields[12])) / tick
-            processes[int(name)] = (int(fields[1]), kind, seconds)
-        ours, used = {self._process.pid}, {}
-        for _ in range(8):  # Chromium's helpers are a few generations deep
-            ours |= {pid for pid, (parent, _, _) in processes.items() if parent in ours}
-        for pid in ours & processes.keys():
-            _, kind, seconds = processes[pid]
-            used[kind] = used.get(kind, 0) + seconds
-        return used
+        return tree_seconds([self._process.pid], chromium_process_kind)
 

@@ -4,17 +4,14 @@
 import base64
 import json
 import os
-import queue
 import shutil
-import subprocess
 import tempfile
-import threading
 import time
 
 import websocket
 
 import webdriver_actions
-from browser import (TIME_OUT, Browser, BrowserError, die_with_parent, stop_process_group,
+from browser import (TIME_OUT, Browser, BrowserError, start_announcing, stop_process_group,
                      tree_seconds)
 
 FIREFOX = os.environ.get("VEZ_FIREFOX", "/usr/bin/firefox-esr")
@@ -73,25 +70,11 @@ class Firefox(Browser):
         os.mkdir(temporary)
         command = [FIREFOX, "--headless", "--no-remote", "--remote-debugging-port=0",
                    "--profile", self._profile, "about:blank"]
-        self._process = subprocess.Popen(
-            command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-            env=dict(os.environ, TMPDIR=temporary, MOZ_CRASHREPORTER_DISABLE="1"),
-            start_new_session=True, preexec_fn=die_with_parent)
-        found = queue.Queue()
-
-        def read_errors():
-            for raw in self._process.stderr:
-                line = raw.decode(errors="replace").rstrip()
-                self._stderr_lines.append(line)
-                if line.startswith("WebDriver BiDi listening on "):
-                    found.put(line.rsplit(" ", 1)[1])
-            found.put(None)
-
-        threading.Thread(target=read_errors, daemon=True).start()
-        try:
-            address = found.get(timeout=TIME_OUT)
-        except queue.Empty:
-            address = None
+        self._process, address = start_announcing(
+            command, dict(os.environ, TMPDIR=temporary, MOZ_CRASHREPORTER_DISABLE="1"),
+            lambda line: line.rsplit(" ", 1)[1] if line.startswith("WebDriver BiDi listening on ")
+            else None,
+            self._stderr_lines)
         if address is None:
             raise BrowserError("Firefox gave no WebDriver BiDi address:\n" + self.errors())
         self._socket = websocket.create_connection(address + "/session", timeout=TIME_OUT,

@@ -63,22 +63,21 @@ class Reader:
         return value
 
     def unsigned(self):
-        value, shift = 0, 0
-        while True:
-            byte = self.byte()
-            value |= (byte & 0x7F) << shift
-            shift += 7
-            if not byte & 0x80:
-                return value
+        return self._number(signed=False)
 
     def signed(self):
+        return self._number(signed=True)
+
+    def _number(self, signed):
+        """A number of 7 bits a byte, lowest first; a signed one takes its sign from the last
+        byte's top bit."""
         value, shift = 0, 0
         while True:
             byte = self.byte()
             value |= (byte & 0x7F) << shift
             shift += 7
             if not byte & 0x80:
-                return value - (1 << shift) if byte & 0x40 else value
+                return value - (1 << shift) if signed and byte & 0x40 else value
 
     def skip(self, count):
         self.position += count

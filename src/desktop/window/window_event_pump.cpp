@@ -59,11 +59,7 @@ KeySource::Take WindowEventPump::take(bool wait, KeyEvent& event) {
   take_pending_events();
   for (;;) {
     if (quit_) return Take::quit;
-    if (!type_ahead_.empty()) {
-      event = type_ahead_.front();
-      type_ahead_.pop_front();
-      return Take::event;
-    }
+    if (take_typed_ahead(event)) return Take::event;
     if (!wait) return Take::none;
     SDL_Event next{};
     if (SDL_WaitEvent(&next) == 0) return Take::quit;
@@ -84,11 +80,7 @@ KeySource::Take WindowEventPump::take_any_key(KeyEvent& event) {
   take_pending_events();
   for (;;) {
     if (quit_) return Take::quit;
-    if (!type_ahead_.empty()) {
-      event = type_ahead_.front();
-      type_ahead_.pop_front();
-      return Take::event;
-    }
+    if (take_typed_ahead(event)) return Take::event;
     if (terminal_ready_) {
       terminal_ready_ = false;
       const Take taken = TerminalKeys::read_waiting_key(event);
@@ -103,6 +95,13 @@ KeySource::Take WindowEventPump::take_any_key(KeyEvent& event) {
     handle(next);
     take_pending_events();
   }
+}
+
+bool WindowEventPump::take_typed_ahead(KeyEvent& event) {
+  if (type_ahead_.empty()) return false;
+  event = type_ahead_.front();
+  type_ahead_.pop_front();
+  return true;
 }
 
 void WindowEventPump::discard_waiting() {

@@ -36,6 +36,8 @@ class WindowEventPump : public KeySource {
   void register_events();
   void watch_signal_notes();
   void take_pending_events();
+  // The first key typed ahead, when there is one.
+  bool take_typed_ahead(KeyEvent& event);
   void handle(const SDL_Event& event);
 
   SdlWindow& window_;
