@@ -108,7 +108,8 @@ var vezPage = (function () {
       scaled.width = scaledWidth;
       scaled.height = scaledHeight;
     }
-    drawScreen();
+    // Before the first page there is nothing to draw: the first present draws it all.
+    if (image !== null) drawScreen();
   }
 
   function takeGeometry(width, height) {
