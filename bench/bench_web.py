@@ -264,11 +264,16 @@ keys; the goal is at most 1.3 times the reference):
 - **Times** are taken in the page: from the start of navigation, or from the key event's time
   stamp, to the moment the page says it waits for a key (the frame is then on both canvases),
   and to the next animation frame. The first contentful paint comes before vez's first frame:
-  the page paints its canvas black while the program loads. The reference pages are
+  the page paints its full-screen button while the program loads. The reference pages are
   `bench/web/blank.html` (one canvas, filled once) and `bench/web/repaint.html` (a 640 x 350
   canvas drawn again whole on every key). The keys are 1 and Backspace in turn.
 - **Loading** costs vez the fetch and compilation of its WebAssembly module and the drawing of
-  the main screen on top of what the blank page costs.
+  the main screen on top of what the blank page costs. The head of `index.html` starts the
+  module's download and compilation, so both overlap the script's; what is left is mostly the
+  program's first run up to its first wait (the main screen drawn, the whole page put on both
+  canvases), run before the engines' optimising compilers have the code: measured in the page,
+  about 20 ms in Chromium and 30 ms in Firefox, and in WebKit 40 to 250 ms, most of it the
+  first drawing on its canvases.
 - **CPU** is read from `/proc` for each of Chromium's processes, 3 s after the page came to
   wait (start-up work such as the background compilation of the module has died down), over
   5 s. The browser and its helpers tick over even for the blank page. The page's Web Audio
