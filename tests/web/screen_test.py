@@ -1,7 +1,8 @@
 """The page's screen as a user sees it, pixel by pixel: the page is scaled by whole factors, so
 that its pixels stay crisp, and only the last step to the screen's size blends neighbouring
 rows or columns. The page canvas is given stripes one pixel wide, as the program would draw
-them, and the screen canvas is read back.
+them, and the screen canvas is read back. After a resize the screen shows what a page loaded
+at that size shows.
 
 VEZ_WEB_SITE names the site folder.
 """
@@ -62,6 +63,28 @@ class ScreenTest(PageTestCase):
                 whole = self.browser.read_canvas("screen")
                 self.assertIsNone(pictures.differences(whole, by_bands),
                                   "screen pixels the bands left otherwise than a whole redraw")
+
+    def test_a_resized_screen_shows_what_a_fresh_page_of_that_size_shows(self):
+        # Each window differs from the one before it in both of the picture's device pixel
+        # dimensions and of its crisp step's, but the last in one of them alone: the canvases
+        # must follow the one that changed.
+        cases = (
+            ("the screen's width alone", [(802, 1000), (803, 1000)]),
+            ("the crisp step's width alone", [(1281, 1000), (1279, 1000)]),
+            ("the crisp step's height alone", [(1400, 1050), (800, 1000), (1000, 1000)]),
+        )
+        for name, windows in cases:
+            with self.subTest(change=name, windows=windows):
+                # A page loaded at the first window lays out afresh, whatever came before.
+                self.browser.resize(*windows[0])
+                self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+                for width, height in windows:
+                    self.browser.resize_and_wait(width, height)
+                resized = self.browser.read_canvas("screen")
+                self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+                fresh = self.browser.read_canvas("screen")
+                self.assertIsNone(pictures.differences(fresh, resized),
+                                  "the resized screen against a fresh page of its size")
 
     def assert_crisp(self, screen, across_rows, lines):
         screen_width, screen_height, _ = screen
