@@ -7,6 +7,7 @@
 
 #include "display/page_image.h"
 #include "display/picture_geometry.h"
+#include "display/rows_to_show.h"
 
 namespace {
 
@@ -50,21 +51,16 @@ PagePresenter::PagePresenter() {
 }
 
 void PagePresenter::present(const DisplayState& state) {
-  const int visual = state.visual_page & 1;
-  RowSpan rows = state.drawn_rows[visual];
-  if (!has_frame_ || visual != shown_page_ || state.palette != shown_palette_)
-    rows = {0, screen_height};
+  const RowSpan rows = rows_to_show(state, shown_);
   if (rows.first < rows.end)
-    pack_page_rows(state.pages[visual], state.palette, rgba_bytes, rows,
+    pack_page_rows(state.pages[state.visual_page & 1], state.palette, rgba_bytes, rows,
                    pixels_.data() + rows.first * screen_width, screen_width * 4);
-  has_frame_ = true;
-  shown_page_ = visual;
-  shown_palette_ = state.palette;
+  shown_ = frame_shown(state);
   const int row_top = (state.cursor_row - 1) * cell_height;
   show_page(pixels_.data(), rows.first, rows.end, row_top, row_top + cell_height);
 }
 
 void PagePresenter::restore_start_display() {
-  has_frame_ = false;
+  shown_ = ShownFrame{};
   show_blank_page();
 }

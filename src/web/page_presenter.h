@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/presenter.h"
+#include "display/rows_to_show.h"
 
 class PagePresenter : public Presenter {
  public:
@@ -21,7 +22,5 @@ class PagePresenter : public Presenter {
 
  private:
   std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(page_size);  // RGBA bytes
-  bool has_frame_ = false;
-  int shown_page_ = 0;
-  Palette shown_palette_{};
+  ShownFrame shown_;
 };

@@ -80,30 +80,25 @@ bool SdlWindow::choose_drawing() {
 
 void SdlWindow::show(const DisplayState& state) {
   if (!is_open()) return;
-  const int visual = state.visual_page & 1;
-  RowSpan rows = state.drawn_rows[visual];
-  // The window holds the page last shown through the palette last shown.
-  if (!has_frame_ || visual != shown_page_ || state.palette != shown_palette_)
-    rows = {0, screen_height};
+  const RowSpan rows = rows_to_show(state, shown_);
   if (rows.first >= rows.end) return;
   first_window_.settle(window_);
-  const Page& page = state.pages[visual];
+  const Page& page = state.pages[state.visual_page & 1];
   const bool shown = drawing_ == WindowDrawing::own_surface
                          ? surface_.show(page, state.palette, rows)
                          : textured_.show(page, state.palette, rows);
   // A window that may miss these rows gets all of them next time.
-  has_frame_ = shown;
-  shown_page_ = visual;
-  shown_palette_ = state.palette;
+  shown_ = shown ? frame_shown(state) : ShownFrame{};
 }
 
 void SdlWindow::show_again() {
-  if (!is_open() || !has_frame_) return;
+  if (!is_open() || !shown_.held) return;
   first_window_.settle(window_);
-  if (drawing_ == WindowDrawing::own_surface)
-    has_frame_ = surface_.show_again();
-  else
+  if (drawing_ == WindowDrawing::own_surface) {
+    if (!surface_.show_again()) shown_ = ShownFrame{};
+  } else {
     textured_.show_again();
+  }
 }
 
 void SdlWindow::toggle_full_screen() {
@@ -119,7 +114,7 @@ void SdlWindow::close() {
   const bool started = tried_ && SDL_WasInit(SDL_INIT_VIDEO) != 0;
   renderer_ = nullptr;
   window_ = nullptr;
-  has_frame_ = false;
+  shown_ = ShownFrame{};
   if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   quiet_closing_.reset();
 }

@@ -11,6 +11,7 @@
 #include "desktop/window/textured_picture.h"
 #include "desktop/window/window_drawing.h"
 #include "desktop/window/x11/x_window_closing.h"
+#include "display/rows_to_show.h"
 
 class SdlWindow {
  public:
@@ -41,9 +42,7 @@ class SdlWindow {
   // it back when its video ends, which is when the error it drops comes to light.
   std::optional<QuietWindowClosing> quiet_closing_;
   bool tried_ = false;
-  bool has_frame_ = false;
-  int shown_page_ = 0;
-  Palette shown_palette_{};
+  ShownFrame shown_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   WindowDrawing drawing_ = WindowDrawing::textured_pass;
