@@ -72,6 +72,7 @@ TEST(FirstWindowTest, TheScaleIsGdkScaleOrXftDpiOver96) {
       {nullopt, nullopt, 1},
       {"2", nullopt, 2},
       {"2", "Xft.dpi:\t96\n", 2},
+      {"1", "Xft.dpi:\t192\n", 1},  // a scale of 1 set on purpose stands over the resources
       {"0", "Xft.dpi:\t192\n", 2},  // not a scale: the resources decide
       {"abc", "Xft.dpi:\t144\n", 1.5},
       {"1.5", nullopt, 1},  // GDK_SCALE is a whole number

@@ -20,12 +20,14 @@
 
 namespace {
 
-// What the fake write calls took, and how they behave: each takes at most `take` bytes, every
-// other call is first interrupted, and from `fail_after` bytes on a call fails with `failure`
+// What the fake write calls took, and how they behave: each takes at most `take` bytes (or,
+// with `half`, half of what it is given, as a pipe with little room), every other call is first
+// interrupted, and from `fail_after` bytes on a call fails with `failure`
 // (or takes nothing, with failure 0).
 struct FakeDescriptor {
   std::string taken;
   std::size_t take = 1;
+  bool half = false;
   bool interrupt = false;
   std::size_t fail_after = std::string::npos;
   int failure = 0;
@@ -38,7 +40,8 @@ long fake_write(int fd, const char* bytes, std::size_t count) {
   if (fd != 1) ++fake.other_descriptors;
   if (fake.interrupt && fake.calls++ % 2 == 0) return -EINTR;
   if (fake.taken.size() >= fake.fail_after) return -fake.failure;
-  const std::size_t n = std::min({count, fake.take, fake.fail_after - fake.taken.size()});
+  const std::size_t wanted = fake.half ? (count + 1) / 2 : fake.take;
+  const std::size_t n = std::min({count, wanted, fake.fail_after - fake.taken.size()});
   fake.taken.append(bytes, n);
   return static_cast<long>(n);
 }
@@ -63,16 +66,18 @@ TEST(BufferedOutputTest, AWholeRunsTranscriptComesOutWholeThroughPartialWrites) 
   const struct {
     const char* name;
     std::size_t take;
-    bool interrupt;
+    bool half, interrupt;
   } cases[] = {
-      {"one byte a call", 1, false},
-      {"one byte a call, every other call interrupted", 1, true},
-      {"4093 bytes a call", 4093, false},
+      {"one byte a call", 1, false, false},
+      {"one byte a call, every other call interrupted", 1, false, true},
+      {"4093 bytes a call", 4093, false, false},
+      {"half of what it is given a call", 0, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fake = FakeDescriptor{};
     fake.take = c.take;
+    fake.half = c.half;
     fake.interrupt = c.interrupt;
     {
       BufferedOutput output(fake_write);
