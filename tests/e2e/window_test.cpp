@@ -411,7 +411,7 @@ class PlacedWindowTest : public WindowTest {
 class FramedWindowTest : public PlacedWindowTest {
  protected:
   void SetUp() override {
-    start_x_server("1366x768x24");
+    start_x_server(screen());
     if (IsSkipped()) return;
     window_manager_.emplace(std::vector<std::string>{"openbox"}, x_environment_);
     // A running window manager names itself on the root window.
@@ -427,7 +427,14 @@ class FramedWindowTest : public PlacedWindowTest {
     if (window_manager_) window_manager_->terminate(5s);
     WindowTest::TearDown();
   }
+  virtual const char* screen() const { return "1366x768x24"; }
   std::optional<ChildProcess> window_manager_;
+};
+
+// A screen with room for the window at its preferred size, whatever the frame.
+class RoomyFramedWindowTest : public FramedWindowTest {
+ protected:
+  const char* screen() const override { return "1920x1200x24"; }
 };
 
 TEST_F(FramedWindowTest, TheFirstWindowWithItsFrameLiesWithinTheScreenAt4By3) {
@@ -464,6 +471,32 @@ TEST_F(FramedWindowTest, TheFirstWindowWithItsFrameLiesWithinTheScreenAt4By3) {
   const std::optional<Screenshot> shown = screenshot_showing(window, page_fills);
   ASSERT_TRUE(shown);
   EXPECT_TRUE(page_fills(*shown));
+  const ChildEnd end = vez.terminate(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+}
+
+// The first window is placed for its frame once: a window the user has moved stays where it
+// was put while the run draws on.
+TEST_F(RoomyFramedWindowTest, AWindowTheUserMovedStaysThereWhileTheRunDraws) {
+  ChildProcess vez({VEZ_BINARY}, vez_options_);
+  ASSERT_TRUE(vez.await_output(prompt, 20s)) << vez.finish(1s).errors;
+  const std::string window = window_of_vez();
+  ASSERT_FALSE(window.empty());
+  const auto centred = [](const WindowGeometry& g) {
+    return g.framed && g.top > 0 && g.width == 1280 && std::abs(g.x - g.left - 320) <= 1;
+  };
+  ASSERT_TRUE(centred(geometry_when(window, centred))) << "the window was never placed";
+  x_tool({"xdotool", "windowmove", window, "100", "60"});
+  const auto moved = [](const WindowGeometry& g) { return g.x - g.left == 100; };
+  ASSERT_TRUE(moved(geometry_when(window, moved))) << "the window manager did not move it";
+
+  type(window, {"1", "5", "3", "0", "0", "Return"});
+  ASSERT_TRUE(vez.await_output("? 15300\r\n", 10s)) << vez.finish(1s).output;
+  ASSERT_TRUE(vez.await_output("<<press any key to continue>>? ", 10s));
+  const WindowGeometry after = geometry_of(window);
+  EXPECT_EQ(after.x - after.left, 100) << "the window went back to its first place";
+  EXPECT_EQ(after.width, 1280);
   const ChildEnd end = vez.terminate(20s);
   EXPECT_FALSE(end.timed_out);
   EXPECT_EQ(end.exit_status, 0);
