@@ -94,6 +94,7 @@ TEST(CommandLineTest, AQuotedArgumentHasItsControlAndNonUtf8BytesEscapedAsTheShe
       {"\u00a0\u07ff \u0800\uffff \U00010000\U0010ffff", "'\u00a0\u07ff \u0800\uffff \U00010000\U0010ffff'"},
       {"\u092d\u093e\u0937\u093e", "'\u092d\u093e\u0937\u093e'"},
       {"\xe0\x9f\xbf", "''$'\\340\\237\\277'"},  // an overlong U+07FF
+      {"\xf0\x8f\xbf\xbf", "''$'\\360\\217\\277\\277'"},  // an overlong U+FFFF
       {"\u009b2J", "''$'\\302\\233''2J'"},                // a C1 control: CSI to some terminals
       {"caf\xe9", "'caf'$'\\351'"},                       // Latin-1, no UTF-8
       {"\xc3", "''$'\\303'"},                             // a sequence cut short
