@@ -13,8 +13,10 @@ import ctypes
 import json
 import os
 import queue
+import shutil
 import signal
 import subprocess
+import tempfile
 import threading
 import unittest
 
@@ -350,6 +352,32 @@ class Browser:
         seen = self.state_changes()
         action()
         return self.reach(states, seen)[0]
+
+
+class SocketBrowser(Browser):
+    """A browser process of its own with a fresh profile, driven over one web socket; what it
+    says on standard error is kept for the message of a failure."""
+
+    def __init__(self, profile_prefix):
+        self._profile = tempfile.mkdtemp(prefix=profile_prefix)
+        self._process = None
+        self._socket = None
+        self._next_id = 0
+        self._stderr_lines = []
+
+    def errors(self):
+        return "\n".join(self._stderr_lines[-40:])
+
+    def close(self):
+        if self._socket is not None:
+            try:
+                self._socket.close()
+            except OSError:
+                pass
+            self._socket = None
+        stop_process_group(self._process)
+        self._process = None
+        shutil.rmtree(self._profile, ignore_errors=True)
 
 
 class SiteServer(site_server.SiteServer):

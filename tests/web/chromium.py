@@ -7,14 +7,12 @@ accessibility tree, network conditions, installability).
 import base64
 import json
 import os
-import shutil
-import tempfile
 import time
 import urllib.request
 
 import websocket
 
-from browser import (TIME_OUT, Browser, BrowserError, start_announcing, stop_process_group,
+from browser import (TIME_OUT, BrowserError, SocketBrowser, start_announcing,
                      tree_seconds)
 
 CHROMIUM = os.environ.get("VEZ_CHROMIUM", "/usr/bin/chromium")
@@ -41,7 +39,7 @@ def chromium_process_kind(arguments, command):
     return kind
 
 
-class Chromium(Browser):
+class Chromium(SocketBrowser):
     """One headless Chromium with one page."""
 
     name = "chromium"
@@ -50,12 +48,8 @@ class Chromium(Browser):
         if not os.access(CHROMIUM, os.X_OK):
             raise BrowserError(
                 f"no Chromium at {CHROMIUM}: scripts/install-deps.sh installs Debian's chromium")
-        self._profile = tempfile.mkdtemp(prefix="vez-chromium-")
-        self._process = None
-        self._socket = None
-        self._next_id = 0
+        super().__init__("vez-chromium-")
         self._events = []
-        self._stderr_lines = []
         self._touch = False
         try:
             self._start()
@@ -97,20 +91,6 @@ class Chromium(Browser):
                 pages = [json.load(answer)]
         self._socket = websocket.create_connection(
             pages[0]["webSocketDebuggerUrl"], timeout=TIME_OUT, suppress_origin=True)
-
-    def errors(self):
-        return "\n".join(self._stderr_lines[-40:])
-
-    def close(self):
-        if self._socket is not None:
-            try:
-                self._socket.close()
-            except OSError:
-                pass
-            self._socket = None
-        stop_process_group(self._process)
-        self._process = None
-        shutil.rmtree(self._profile, ignore_errors=True)
 
     # The protocol.
 

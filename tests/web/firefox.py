@@ -4,14 +4,12 @@
 import base64
 import json
 import os
-import shutil
-import tempfile
 import time
 
 import websocket
 
 import webdriver_actions
-from browser import (TIME_OUT, Browser, BrowserError, start_announcing, stop_process_group,
+from browser import (TIME_OUT, BrowserError, SocketBrowser, start_announcing,
                      tree_seconds)
 
 FIREFOX = os.environ.get("VEZ_FIREFOX", "/usr/bin/firefox-esr")
@@ -36,7 +34,7 @@ PREFERENCES = {
 }
 
 
-class Firefox(Browser):
+class Firefox(SocketBrowser):
     """One headless Firefox with one browsing context."""
 
     name = "firefox"
@@ -49,11 +47,7 @@ class Firefox(Browser):
         if not os.access(FIREFOX, os.X_OK):
             raise BrowserError(
                 f"no Firefox at {FIREFOX}: scripts/install-deps.sh installs Debian's firefox-esr")
-        self._profile = tempfile.mkdtemp(prefix="vez-firefox-")
-        self._process = None
-        self._socket = None
-        self._next_id = 0
-        self._stderr_lines = []
+        super().__init__("vez-firefox-")
         try:
             self._start()
             self._call("session.new", capabilities={"alwaysMatch": {"acceptInsecureCerts": True}})
@@ -79,20 +73,6 @@ class Firefox(Browser):
             raise BrowserError("Firefox gave no WebDriver BiDi address:\n" + self.errors())
         self._socket = websocket.create_connection(address + "/session", timeout=TIME_OUT,
                                                    suppress_origin=True)
-
-    def errors(self):
-        return "\n".join(self._stderr_lines[-40:])
-
-    def close(self):
-        if self._socket is not None:
-            try:
-                self._socket.close()
-            except OSError:
-                pass
-            self._socket = None
-        stop_process_group(self._process)
-        self._process = None
-        shutil.rmtree(self._profile, ignore_errors=True)
 
     def _call(self, method, time_out=TIME_OUT, **params):
         self._next_id += 1
