@@ -5,7 +5,7 @@ or "plain" for one that runs once.
     list_tests.py FILE...
 """
 
-import importlib.util
+import importlib
 import os
 import sys
 import unittest
@@ -16,10 +16,10 @@ from browser import PageTestCase  # noqa: E402
 
 
 def tests_of(path):
-    name = os.path.splitext(os.path.basename(path))[0]
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    folder = os.path.dirname(os.path.abspath(path))
+    if folder not in sys.path:
+        sys.path.insert(0, folder)
+    module = importlib.import_module(os.path.splitext(os.path.basename(path))[0])
     suite = unittest.defaultTestLoader.loadTestsFromModule(module)
     found = []
 
