@@ -15,6 +15,7 @@
 #include "desktop/process/signal_notes.h"
 #include "desktop/window/sdl_presenter.h"
 #include "sdl_events.h"
+#include "terminal_input.h"
 
 namespace {
 
@@ -120,21 +121,7 @@ class TerminalOnStandardInput {
     ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
   // What is still there to read, a line begun and not ended included.
-  static std::string left_to_read() {
-    termios found{};
-    tcgetattr(STDIN_FILENO, &found);
-    termios look = found;
-    look.c_lflag &= static_cast<tcflag_t>(~ICANON);
-    look.c_cc[VMIN] = 0;
-    look.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &look);
-    std::string left;
-    char buffer[64];
-    for (ssize_t n; (n = read(STDIN_FILENO, buffer, sizeof buffer)) > 0;)
-      left.append(buffer, static_cast<std::size_t>(n));
-    tcsetattr(STDIN_FILENO, TCSANOW, &found);
-    return left;
-  }
+  static std::string left_to_read() { return read_terminal_input_left(STDIN_FILENO); }
 
  private:
   int master_ = -1;

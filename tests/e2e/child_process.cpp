@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "terminal_input.h"
+
 namespace {
 
 int open_terminal_master(std::string& slave_name) {
@@ -282,20 +284,8 @@ std::string ChildProcess::terminal_settings() const {
 }
 
 std::string ChildProcess::terminal_input_left() {
-  termios found{};
-  if (terminal_held_ < 0 || tcgetattr(terminal_held_, &found) != 0) return "(no terminal)";
-  // Out of line mode, a line begun and not ended can be read as well; nothing is waited for.
-  termios look = found;
-  look.c_lflag &= static_cast<tcflag_t>(~ICANON);
-  look.c_cc[VMIN] = 0;
-  look.c_cc[VTIME] = 0;
-  tcsetattr(terminal_held_, TCSANOW, &look);
-  std::string left;
-  std::array<char, 256> buffer{};
-  for (ssize_t n; (n = read(terminal_held_, buffer.data(), buffer.size())) > 0;)
-    left.append(buffer.data(), static_cast<std::size_t>(n));
-  tcsetattr(terminal_held_, TCSANOW, &found);
-  return left;
+  if (terminal_held_ < 0) return "(no terminal)";
+  return read_terminal_input_left(terminal_held_);
 }
 
 bool await_raw_terminal(const ChildProcess& child) {

@@ -31,14 +31,21 @@ ChildOptions at_a_terminal() {
   return options;
 }
 
+// The answer to an option that answers at once: status 0, nothing on standard error and the
+// terminal as it was.
+ChildEnd answer_to(const char* option) {
+  ChildProcess vez({VEZ_BINARY, option}, at_a_terminal());
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out) << option;
+  EXPECT_EQ(end.exit_status, 0) << option;
+  EXPECT_EQ(end.terminal_after, end.terminal_before) << option;
+  EXPECT_EQ(end.errors, "") << option;
+  return end;
+}
+
 TEST(CommandLineTest, HelpGoesToStandardOutputWithStatus0) {
   for (const char* option : {"--help", "-h"}) {
-    ChildProcess vez({VEZ_BINARY, option}, at_a_terminal());
-    const ChildEnd end = vez.finish(20s);
-    EXPECT_FALSE(end.timed_out);
-    EXPECT_EQ(end.exit_status, 0) << option;
-    EXPECT_EQ(end.terminal_after, end.terminal_before);
-    EXPECT_EQ(end.errors, "") << option;
+    const ChildEnd end = answer_to(option);
     EXPECT_EQ(end.output.rfind("Usage: vez [OPTION]\n", 0), 0u) << option << ": " << end.output;
     EXPECT_NE(end.output.find("--window"), std::string::npos);
     EXPECT_EQ(end.output.find("TRANSMIT"), std::string::npos) << "no run";
@@ -49,12 +56,7 @@ TEST(CommandLineTest, VersionNamesTheProgramWithTheProjectsVersionAndItsLicence)
   const std::string version = project_version();
   ASSERT_FALSE(version.empty());
   for (const char* option : {"--version", "-V"}) {
-    ChildProcess vez({VEZ_BINARY, option}, at_a_terminal());
-    const ChildEnd end = vez.finish(20s);
-    EXPECT_FALSE(end.timed_out);
-    EXPECT_EQ(end.exit_status, 0) << option;
-    EXPECT_EQ(end.terminal_after, end.terminal_before);
-    EXPECT_EQ(end.errors, "") << option;
+    const ChildEnd end = answer_to(option);
     EXPECT_EQ(end.output.substr(0, end.output.find('\n')), "vez " + version) << option;
     EXPECT_NE(end.output.find("MIT"), std::string::npos) << end.output;
   }
