@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "display/page_image.h"
 #include "pictures/window_picture.h"
@@ -126,6 +129,35 @@ TEST_P(SdlWindowTest, AResizeShowsTheSamePictureAtTheNewSize) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     resize(width, height);
     expect_shows({{7, 1}, {147, 14}, {287, 10}, {343, 1}});
+  }
+}
+
+// A show that fails leaves the window without the rows it was given: when the window is then
+// uncovered or resized, it shows the page as it stands, not nothing and not the frame before.
+TEST_P(SdlWindowTest, UncoveredOrResizedAfterAFailedShowItShowsThePageAsItStands) {
+  const auto wipe = [this] {
+    SDL_FillRect(surface(), nullptr, SDL_MapRGB(surface()->format, 0xFF, 0, 0xFF));
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> asked_again{
+      {"uncovered", [this] { window.show_again(); }},
+      {"resized", [this] { resize(800, 600); }},
+  };
+  for (const auto& [how, ask_again] : asked_again) {
+    SCOPED_TRACE(how);
+    paint(0, 0, screen_height, 1);
+    show();
+    paint(0, 100, 114, 14);
+    // The part of the window that draws the page cannot be had for this one show.
+    setenv("VEZ_FAILING_SDL_CALL", *GetParam() == '\0' ? "SDL_GetWindowSurface" : "SDL_LockTexture", 1);
+    show();
+    unsetenv("VEZ_FAILING_SDL_CALL");
+    wipe();  // what the window system shows of a window that nothing has drawn again
+    ask_again();
+    expect_shows({{50, 1}, {107, 14}, {343, 1}});
+    // The next change comes as usual.
+    paint(0, 200, 214, 4);
+    show();
+    expect_shows({{107, 14}, {207, 4}, {300, 1}});
   }
 }
 

@@ -1,6 +1,7 @@
-// Preloaded into the program by end-to-end tests (LD_PRELOAD): the SDL call named in
-// VEZ_FAILING_SDL_CALL fails each time, as SDL's own failures do, with an error that names
-// it; every other call goes to SDL. Failures that no driver can be made to give on demand.
+// Preloaded into the program by end-to-end tests (LD_PRELOAD), or linked into a test program:
+// the SDL call named in VEZ_FAILING_SDL_CALL fails each time, as SDL's own failures do, with an
+// error that names it; every other call goes to SDL. Failures that no driver can be made to give
+// on demand.
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 
@@ -38,6 +39,16 @@ SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
 SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w, int h) {
   if (fails("SDL_CreateTexture")) return nullptr;
   return sdls<decltype(SDL_CreateTexture)>("SDL_CreateTexture")(renderer, format, access, w, h);
+}
+
+SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
+  if (fails("SDL_GetWindowSurface")) return nullptr;
+  return sdls<decltype(SDL_GetWindowSurface)>("SDL_GetWindowSurface")(window);
+}
+
+int SDL_LockTexture(SDL_Texture* texture, const SDL_Rect* rect, void** pixels, int* pitch) {
+  if (fails("SDL_LockTexture")) return -1;
+  return sdls<decltype(SDL_LockTexture)>("SDL_LockTexture")(texture, rect, pixels, pitch);
 }
 
 }  // extern "C"

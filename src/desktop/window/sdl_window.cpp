@@ -89,10 +89,17 @@ void SdlWindow::show(const DisplayState& state) {
                          : textured_.show(page, state.palette, rows);
   // A window that may miss these rows gets all of them next time.
   shown_ = shown ? frame_shown(state) : ShownFrame{};
+  last_state_ = &state;
 }
 
 void SdlWindow::show_again() {
-  if (!is_open() || !shown_.held) return;
+  if (!is_open()) return;
+  if (!shown_.held) {
+    // The last show failed, so the window holds no frame worth drawing again: the page as it
+    // stands now comes whole instead, rather than nothing until the run presents again.
+    if (last_state_ != nullptr) show(*last_state_);
+    return;
+  }
   first_window_.settle(window_);
   if (drawing_ == WindowDrawing::own_surface) {
     if (!surface_.show_again()) shown_ = ShownFrame{};
@@ -115,6 +122,7 @@ void SdlWindow::close() {
   renderer_ = nullptr;
   window_ = nullptr;
   shown_ = ShownFrame{};
+  last_state_ = nullptr;
   if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   quiet_closing_.reset();
 }

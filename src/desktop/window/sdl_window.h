@@ -26,7 +26,8 @@ class SdlWindow {
   // The visual page through the palette, pixel for pixel, then shown. Only the rows drawn
   // since the last present are taken anew, unless the page or the palette is another.
   void show(const DisplayState& state);
-  // The last frame again, after the window was uncovered or resized, at the window's size.
+  // The last frame again, after the window was uncovered or resized, at the window's size;
+  // after a show that failed, the whole of the state last shown, as it stands now.
   void show_again();
   void toggle_full_screen();
   void close();
@@ -43,6 +44,8 @@ class SdlWindow {
   std::optional<QuietWindowClosing> quiet_closing_;
   bool tried_ = false;
   ShownFrame shown_;
+  // The display record last shown: the run's own, which outlives the window.
+  const DisplayState* last_state_ = nullptr;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   WindowDrawing drawing_ = WindowDrawing::textured_pass;
