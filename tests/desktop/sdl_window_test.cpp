@@ -132,6 +132,37 @@ TEST_P(SdlWindowTest, AResizeShowsTheSamePictureAtTheNewSize) {
   }
 }
 
+// Whatever the window held before, at every size the picture covers its rectangle and black
+// bars all the rest, down to a bar one pixel wide or high.
+TEST_P(SdlWindowTest, AtEverySizeBlackBarsFillWhatThePictureLeaves) {
+  paint(0, 0, screen_height, 1);
+  paint(0, 140, 154, 14);
+  show();
+  for (const auto& [width, height] : {std::pair{1602, 1000}, {802, 600}, {801, 600}, {800, 601},
+                                      {700, 800}, {1280, 960}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    SDL_SetWindowSize(sdl_window, width, height);
+    SDL_PumpEvents();
+    ASSERT_EQ(surface()->w, width);
+    SDL_FillRect(surface(), nullptr, SDL_MapRGB(surface()->format, 0xFF, 0, 0xFF));
+    window.show_again();
+    const Placement at = picture();
+    int bar_pixels_not_black = 0;
+    int picture_pixels_not_drawn = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bool in_picture =
+            x >= at.x && x < at.x + at.width && y >= at.y && y < at.y + at.height;
+        if (in_picture)
+          picture_pixels_not_drawn += shown_at(x, y) == 0xFF00FF;
+        else
+          bar_pixels_not_black += shown_at(x, y) != 0;
+      }
+    EXPECT_EQ(bar_pixels_not_black, 0);
+    EXPECT_EQ(picture_pixels_not_drawn, 0);
+  }
+}
+
 // A show that fails leaves the window without the rows it was given: when the window is then
 // uncovered or resized, it shows the page as it stands, not nothing and not the frame before.
 TEST_P(SdlWindowTest, UncoveredOrResizedAfterAFailedShowItShowsThePageAsItStands) {
