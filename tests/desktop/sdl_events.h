@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 inline SDL_Event key_press(SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE) {
@@ -30,6 +31,21 @@ inline SDL_Event text_typed(std::string_view utf8) {
   event.type = SDL_TEXTINPUT;
   std::memcpy(event.text.text, utf8.data(), std::min(utf8.size(), sizeof(event.text.text) - 1));
   return event;
+}
+
+inline SDL_Event window_event(SDL_WindowEventID what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = static_cast<Uint8>(what);
+  return event;
+}
+
+// The window that SDL made for the program, found by its title.
+inline SDL_Window* program_window() {
+  for (Uint32 id = 1; id < 1000; ++id)
+    if (SDL_Window* found = SDL_GetWindowFromID(id))
+      if (std::string(SDL_GetWindowTitle(found)) == "vez") return found;
+  return nullptr;
 }
 
 // Video on the dummy driver for the whole test program's lifetime of one suite.

@@ -14,6 +14,7 @@
 
 #include "display/page_image.h"
 #include "pictures/window_picture.h"
+#include "sdl_events.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ class SdlWindowTest : public ::testing::TestWithParam<const char*> {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     if (*GetParam() != '\0') setenv("SDL_FRAMEBUFFER_ACCELERATION", GetParam(), 1);
     ASSERT_TRUE(window.open()) << SDL_GetError();
-    for (Uint32 id = 1; id < 1000; ++id)
-      if (SDL_Window* found = SDL_GetWindowFromID(id))
-        if (std::string(SDL_GetWindowTitle(found)) == "vez") sdl_window = found;
+    sdl_window = program_window();
     ASSERT_NE(sdl_window, nullptr);
   }
   void TearDown() override {

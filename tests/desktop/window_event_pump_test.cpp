@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -72,11 +75,46 @@ TEST_F(WindowEventPumpTest, DiscardingDropsWhatWasTypedAhead) {
 
 TEST_F(WindowEventPumpTest, ClosingTheWindowEndsTheWaitEvenWithKeysWaiting) {
   push(text_typed("q"));
-  SDL_Event close{};
-  close.type = SDL_WINDOWEVENT;
-  close.window.event = SDL_WINDOWEVENT_CLOSE;
-  push(close);
+  push(window_event(SDL_WINDOWEVENT_CLOSE));
   EXPECT_EQ(take(true), KeySource::Take::quit);
+}
+
+// Uncovered or resized, the window is drawn again once; any other event leaves it as it is, so
+// that moving the mouse over the window or typing costs no drawing of the whole window.
+TEST_F(WindowEventPumpTest, TheWindowIsDrawnAgainWhenUncoveredOrResizedOnly) {
+  SDL_Window* const shown = program_window();
+  ASSERT_NE(shown, nullptr);
+  const auto state = std::make_unique<DisplayState>();
+  std::fill(state->pages[0].begin(), state->pages[0].end(), std::uint8_t{1});
+  window.show(*state);
+  const auto mark = [shown] {
+    SDL_Surface* surface = SDL_GetWindowSurface(shown);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0, 0xFF));
+  };
+  const auto marked = [shown] {
+    const SDL_Surface* surface = SDL_GetWindowSurface(shown);
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<const std::uint8_t*>(surface->pixels) +
+                            surface->h / 2 * surface->pitch + surface->w / 2 * 4, 4);
+    return pixel == SDL_MapRGB(surface->format, 0xFF, 0, 0xFF);
+  };
+  for (const SDL_WindowEventID drawn_again : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+    mark();
+    push(window_event(drawn_again));
+    push(text_typed("a"));
+    ASSERT_EQ(take(true), KeySource::Take::event);
+    EXPECT_FALSE(marked()) << "window event " << drawn_again;
+    mark();
+    SDL_Event moved{};
+    moved.type = SDL_MOUSEMOTION;
+    push(moved);
+    push(window_event(SDL_WINDOWEVENT_ENTER));
+    push(key_press(SDL_SCANCODE_B));
+    push(text_typed("b"));
+    ASSERT_EQ(take(true), KeySource::Take::event);
+    EXPECT_EQ(take(false), KeySource::Take::none);
+    EXPECT_TRUE(marked()) << "after window event " << drawn_again;
+  }
 }
 
 TEST_F(WindowEventPumpTest, SignalsArriveThroughTheEventWait) {
