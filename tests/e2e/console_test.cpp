@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -145,6 +146,35 @@ bool await_stopped(pid_t pid) {
   return false;
 }
 
+// Waits until the process has taken the signals sent to it and every thread of it sleeps
+// again; false when that does not happen.
+bool await_signals_taken(pid_t pid) {
+  const std::string process = "/proc/" + std::to_string(pid);
+  const auto pending = [&process] {
+    std::ifstream status(process + "/status");
+    for (std::string line; std::getline(status, line);)
+      if ((line.rfind("ShdPnd:", 0) == 0 || line.rfind("SigPnd:", 0) == 0) &&
+          line.find_first_not_of("0\t ", 7) != std::string::npos)
+        return true;
+    return false;
+  };
+  const auto all_asleep = [&process] {
+    for (const auto& task : std::filesystem::directory_iterator(process + "/task")) {
+      std::ifstream stat(task.path() / "stat");
+      std::string line;
+      std::getline(stat, line);
+      const auto after_name = line.rfind(") ");
+      if (after_name == std::string::npos || line.substr(after_name + 2, 1) != "S") return false;
+    }
+    return true;
+  };
+  for (int tries = 0; tries < 2000; ++tries) {
+    if (!pending() && all_asleep()) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
 TEST(ConsoleTest, WithoutADisplayTheRunSaysWhyAndEndsWithItsReportAndClosingWait) {
   for (const MissingDisplay& display : missing_displays()) {
     SCOPED_TRACE(display.situation);
@@ -252,23 +282,39 @@ TEST(ConsoleTest, SignalsFromOutsideEndTheClosingWaitAndGiveTheTerminalBack) {
   }
 }
 
+// Stopped during the closing wait, the run gives the terminal back until it continues. Where
+// it cannot be stopped, as its process group has no shell to continue it, it goes on at once;
+// either way the wait is raw again and a key ends it.
 TEST(ConsoleTest, StoppedDuringTheClosingWaitTheTerminalIsGivenBackUntilItContinues) {
-  ChildProcess vez({VEZ_BINARY}, at_a_users_terminal());
-  ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).errors;
-  ASSERT_TRUE(await_raw_terminal(vez));
-  const std::string while_waiting = vez.terminal_settings();
-  kill(vez.pid(), SIGTSTP);
-  ASSERT_TRUE(await_stopped(vez.pid()));
-  const std::string while_stopped = vez.terminal_settings();
-  kill(vez.pid(), SIGCONT);
-  ASSERT_TRUE(await_raw_terminal(vez)) << "raw again after continuing";
-  vez.send("x");
-  const ChildEnd end = vez.finish(20s);
-  EXPECT_EQ(while_stopped, end.terminal_before);
-  EXPECT_NE(while_waiting, end.terminal_before) << "raw while it waits";
-  EXPECT_FALSE(end.timed_out) << "a key ends the wait after continuing";
-  EXPECT_EQ(end.exit_status, 0);
-  EXPECT_EQ(end.terminal_after, end.terminal_before);
+  for (const bool shell_job : {true, false}) {
+    SCOPED_TRACE(shell_job ? "a shell's job" : "no shell to continue it");
+    ChildOptions options = at_a_users_terminal();
+    options.shell_job = shell_job;
+    ChildProcess vez({VEZ_BINARY}, options);
+    ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).errors;
+    ASSERT_TRUE(await_raw_terminal(vez));
+    const std::string while_waiting = vez.terminal_settings();
+    kill(vez.pid(), SIGTSTP);
+    std::string while_stopped;
+    if (shell_job) {
+      ASSERT_TRUE(await_stopped(vez.pid()));
+      while_stopped = vez.terminal_settings();
+      kill(vez.pid(), SIGCONT);
+      ASSERT_TRUE(await_raw_terminal(vez)) << "raw again after continuing";
+    } else {
+      ASSERT_TRUE(await_signals_taken(vez.pid()));
+      EXPECT_EQ(vez.terminal_settings(), while_waiting) << "raw again at once";
+    }
+    vez.send("x");
+    const ChildEnd end = vez.finish(20s);
+    if (shell_job) {
+      EXPECT_EQ(while_stopped, end.terminal_before);
+    }
+    EXPECT_NE(while_waiting, end.terminal_before) << "raw while it waits";
+    EXPECT_FALSE(end.timed_out) << "a key ends the wait";
+    EXPECT_EQ(end.exit_status, 0);
+    EXPECT_EQ(end.terminal_after, end.terminal_before);
+  }
 }
 
 // A display is there, but the window, its renderer or the texture of its page cannot be made:
