@@ -102,6 +102,9 @@ TEST(CommandLineTest, AQuotedArgumentHasItsControlAndNonUtf8BytesEscapedAsTheShe
       {"\xed\xa0\x80", "''$'\\355\\240\\200'"},           // a surrogate half
       {"\xf4\x90\x80\x80", "''$'\\364\\220\\200\\200'"},  // beyond U+10FFFF
       {"\xff'", "''$'\\377'''\\'''"},
+      // Bytes that start no sequence, though continuation bytes follow them
+      {"\x84\x80\x80\x80", "''$'\\204\\200\\200\\200'"},
+      {"\xfc\x80\x80\x80", "''$'\\374\\200\\200\\200'"},
   };
   for (const auto& c : cases) {
     const std::string quoted = shell_quoted(c.text);
