@@ -15,7 +15,16 @@ A mutant that does not compile is replaced by the next place of the same folder.
 object code comes out identical to the unchanged build's is counted as "same code": it cannot
 change anything, and no test is run for it.
 
+With the web preset (--preset web) the places are in the code only the web page and its node
+twin are built from: the C++ of src/web and the page's scripts (page.js, the script of
+index.html, the service worker's template). Each worker then also has a native build, once, for
+the desktop program that the web tests compare with and for the native tests of the files both
+builds compile. A mutant whose built site and node program come out byte-identical is "same
+code". The tests run in two passes: a quick one (--first-pass, by default node and Chromium),
+and only for a fault that survives it, the rest of the web suite (Firefox and WebKit).
+
 Example: tools/plant-faults/plant_faults.py --folders entry,numbers --sample 30 --seed 4
+         tools/plant-faults/plant_faults.py --preset web --sample 50 --seed 8 --workers 2
 """
 
 import argparse
@@ -101,6 +110,109 @@ def mask_source(text):
     return "".join(out)
 
 
+# After these a slash starts a regular expression, not a division.
+KEYWORDS_BEFORE_EXPRESSION = {"return", "typeof", "instanceof", "in", "of", "new", "delete", "void",
+                              "throw", "case", "do", "else", "yield", "await"}
+
+
+def mask_script(text):
+    """mask_source for a script: comments blanked, the insides of strings, template literals
+    (not their ${...} expressions) and regular expression literals made underscores."""
+    out = list(text)
+
+    def blank(a, b, ch="_"):
+        for k in range(a, min(b, n)):
+            if out[k] != "\n":
+                out[k] = ch
+
+    i, n = 0, len(text)
+    last = None  # the last token: "word", "value" (a literal, ")" or "]"), or an operator
+    depth = 0  # of braces
+    templates = []  # the brace depth at which each open ${ began
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            blank(i, j, " ")
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            blank(i, j, " ")
+            i = j
+        elif c in "'\"":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            blank(i + 1, j)
+            i, last = j + 1, "value"
+        elif c == "`" or (c == "}" and templates and templates[-1] == depth):
+            if c == "}":
+                templates.pop()
+            j = i + 1
+            while j < n and text[j] != "`" and not text.startswith("${", j):
+                j += 2 if text[j] == "\\" else 1
+            blank(i + 1, j)
+            if text.startswith("${", j):
+                templates.append(depth)
+                i, last = j + 2, "("
+            else:
+                i, last = j + 1, "value"
+        elif c == "/" and (last is None or last == "keyword" or last not in ("word", "value")):
+            j, in_class = i + 1, False
+            while j < n and text[j] != "\n" and (in_class or text[j] != "/"):
+                if text[j] == "\\":
+                    j += 1
+                elif text[j] == "[":
+                    in_class = True
+                elif text[j] == "]":
+                    in_class = False
+                j += 1
+            blank(i + 1, j)
+            j += 1
+            while j < n and (text[j].isalnum() or text[j] == "_"):
+                j += 1
+            i, last = j, "value"
+        elif c.isalnum() or c in "_$":
+            j = i
+            while j < n and (text[j].isalnum() or text[j] in "_$"):
+                j += 1
+            word = text[i:j]
+            last = "keyword" if word in KEYWORDS_BEFORE_EXPRESSION else "word"
+            i = j
+        else:
+            if c == "{":
+                depth += 1
+            elif c == "}":
+                depth -= 1
+            if not c.isspace():
+                last = "value" if c in ")]" else c
+            i += 1
+    return "".join(out)
+
+
+def mask_page(text):
+    """mask_script for the scripts written into an HTML page, everything around them blanked."""
+    out = [" " if c != "\n" else c for c in text]
+    for m in re.finditer(r"<script\b[^>]*>(.*?)</script\s*>", text, re.S | re.I):
+        out[m.start(1): m.end(1)] = mask_script(m.group(1))
+    return "".join(out)
+
+
+SCRIPT_SUFFIXES = (".js", ".js.in", ".html")
+
+
+def is_script(rel):
+    return rel.endswith(SCRIPT_SUFFIXES)
+
+
+def mask_of(rel, text):
+    if rel.endswith(".html"):
+        return mask_page(text)
+    return mask_script(text) if is_script(rel) else mask_source(text)
+
+
 @dataclass
 class Mutant:
     id: str
@@ -178,7 +290,7 @@ def row_fields(mask, line_start):
 
 def find_mutants(tree, rel, folder):
     text = (tree / rel).read_text()
-    mask = mask_source(text)
+    mask = mask_of(rel, text)
     line_starts = [0] + [m.end() for m in re.finditer("\n", text)]
 
     def line_of(pos):
@@ -204,6 +316,8 @@ def find_mutants(tree, rel, folder):
 
     for m in re.finditer(r"(?<=\s)(<=|>=|==|!=|<|>)(?=\s)", mask):
         add("relational", m.start(), m.end(), RELATIONAL[m.group(1)])
+    for m in re.finditer(r"(?<=\s)(===|!==)(?=\s)", mask):
+        add("relational", m.start(), m.end(), "!==" if m.group(1) == "===" else "===")
     for m in re.finditer(r"(?<=\s)(&&|\|\|)(?=\s)", mask):
         add("logical", m.start(), m.end(), "||" if m.group(1) == "&&" else "&&")
     for m in re.finditer(r"(?<=\s)([+-])(?=\s)", mask):
@@ -430,6 +544,121 @@ class Worker:
         return {"status": "caught", "tests": failed[:5]} if failed else {"status": "survived"}
 
 
+def file_hash(path):
+    try:
+        return hashlib.sha256(Path(path).read_bytes()).hexdigest()
+    except OSError:
+        return None
+
+
+class WebWorker(Worker):
+    """A worker for the web preset. Its tree has a native build too, made once: the desktop
+    program that the web tests compare with (build/vez of the tree), and the native tests of the
+    files that both builds compile, which run first for a fault in one of those."""
+
+    FIRST_PASS = r"-E ^(firefox|webkit)\."
+
+    def __init__(self, number, out, args):
+        super().__init__(number, out, args)
+        native_args = argparse.Namespace(**vars(args))
+        native_args.preset = args.native_preset
+        self.native = Worker(number, out, native_args)
+        self.site_digest = None
+        self.programs = {}  # each native test program, by its hash
+
+    def set_up(self, source):
+        self.tree.mkdir(parents=True, exist_ok=True)
+        sync_tree(source, self.tree)
+        native = self.native
+        for w in (native, self):
+            if run(["cmake", "--preset", w.args.preset, "-DVEZ_WERROR=OFF"], self.tree, self.log) != 0:
+                raise SystemExit(f"worker {self.number}: configuring {w.args.preset} failed, see {self.log}")
+            w.build = w.build_dir()
+        if not self.build_all():
+            raise SystemExit(f"worker {self.number}: the unchanged tree does not build, see {self.log}")
+        native.objects_of = native.read_dependencies()
+        native.object_hashes = {obj: native.code_hash(obj) for objs in native.objects_of.values() for obj in objs}
+        self.programs = {prog: file_hash(prog) for prog in self.native_test_programs()}
+        self.objects_of = self.read_dependencies()
+        for rel in tree_files(self.tree):
+            if rel.startswith("src/") and is_script(rel):
+                self.objects_of.setdefault(rel, set())
+        self.site_digest = self.built_site_digest()
+        if self.args.list:
+            return
+        failed, _ = self.run_pass([], stop_on_failure=False)
+        if failed:
+            self.excluded = failed
+            with open(self.log, "a") as out:
+                out.write("failing before any fault, left out: %s\n" % " ".join(failed))
+
+    def build_all(self):
+        return self.native.build_all() and super().build_all()
+
+    def native_test_programs(self):
+        listing = subprocess.run(["ctest", "--preset", self.native.args.preset, "--show-only=json-v1"],
+                                 cwd=self.tree, capture_output=True, text=True, check=True).stdout
+        build = str(self.native.build) + "/"
+        return sorted({t["command"][0] for t in json.loads(listing)["tests"]
+                       if t.get("command") and t["command"][0].startswith(build)})
+
+    def built_site_digest(self):
+        """One digest of the site's files and the node program, which is all the web build makes."""
+        digest = hashlib.sha256()
+        files = sorted(f for f in (self.build / "site").rglob("*") if f.is_file())
+        files += sorted(self.build.glob("vez_node.*"))
+        for f in files:
+            digest.update(str(f.relative_to(self.build)).encode() + b"\0" + f.read_bytes())
+        return digest.hexdigest()
+
+    def run_pass(self, extra, stop_on_failure=True, leave_out=()):
+        """Runs the web suite with more ctest arguments; the tests that failed, and those that
+        passed or were skipped."""
+        a = self.args
+        cmd = ["ctest", "--preset", a.preset, "-j", str(a.jobs), "--timeout", str(a.test_timeout),
+               "--output-on-failure"] + shlex.split(a.ctest_args) + list(extra)
+        if stop_on_failure:
+            cmd.append("--stop-on-failure")
+        leave_out = list(self.excluded) + list(leave_out)
+        if leave_out:
+            cmd += ["-E", "^(" + "|".join(re.escape(t) for t in leave_out) + ")$"]
+        result = subprocess.run(cmd, cwd=self.tree, capture_output=True, text=True, errors="replace",
+                                preexec_fn=limit_memory)
+        with open(self.log, "a") as out:
+            out.write("$ " + " ".join(cmd) + "\n" + result.stdout[-20000:] + result.stderr[-5000:])
+        failed = re.findall(r"^\s*\d+ - (\S+) \(", result.stdout, re.M)
+        if result.returncode and not failed:
+            failed = ["(ctest failed: %d)" % result.returncode]
+        done = re.findall(r"Test +#\d+: (\S+) \.+ *(?:Passed|\*+Skipped)", result.stdout)
+        return failed, done
+
+    def changed_native_programs(self):
+        return [prog for prog, digest in self.programs.items() if file_hash(prog) != digest]
+
+    def build_and_test(self, mutant):
+        if not self.build_all():
+            return {"status": "not compiled"}
+        native = self.native
+        native_objects = native.objects_of.get(mutant.file, set())
+        native_same = all(native.code_hash(o) == native.object_hashes.get(o) for o in native_objects)
+        if native_same and self.built_site_digest() == self.site_digest:
+            return {"status": "same code"}
+        # the native tests of a file both builds compile: its test programs, whole
+        failed = []
+        for prog in self.changed_native_programs():
+            if run([prog, "--gtest_brief=1"], self.tree, self.log, timeout=self.args.test_timeout) != 0:
+                failed.append(os.path.relpath(prog, native.build))
+        if failed:
+            return {"status": "caught", "tests": failed[:5], "pass": "native"}
+        failed, done = self.run_pass(shlex.split(self.args.first_pass or self.FIRST_PASS))
+        if failed:
+            return {"status": "caught", "tests": failed[:5], "pass": "first"}
+        failed, _ = self.run_pass([], leave_out=done)
+        if failed:
+            return {"status": "caught", "tests": failed[:5], "pass": "rest"}
+        return {"status": "survived"}
+
+
 # ---------------------------------------------------------------- sampling and running
 
 
@@ -469,6 +698,15 @@ def write_summary(out, folders, results):
     return "\n".join(lines)
 
 
+def is_web_preset(preset):
+    """Whether the preset builds with emscripten: the web page and its node twin."""
+    presets = json.loads((Path(__file__).resolve().parents[2] / "CMakePresets.json").read_text())
+    for p in presets["configurePresets"]:
+        if p["name"] == preset:
+            return "Emscripten" in p.get("toolchainFile", "")
+    return False
+
+
 def native_folders(objects_of):
     return sorted({rel.split("/")[1] for rel in objects_of if rel.count("/") >= 2})
 
@@ -486,14 +724,21 @@ def main():
     parser.add_argument("--ctest-args", default="", help="more ctest arguments, e.g. \"-R Entry\" or \"-L fast\"")
     parser.add_argument("--test-timeout", type=int, default=120, help="seconds before a test counts as hanging")
     parser.add_argument("--build-timeout", type=int, default=600, help="seconds for one build")
-    parser.add_argument("--memory-limit", type=float, default=4,
+    parser.add_argument("--memory-limit", type=float,
                         help="GB of address space for each build and test process (default 4; 0: none, "
-                        "as the sanitize preset needs)")
+                        "as the sanitize preset needs; with the web preset none, as browsers need)")
+    parser.add_argument("--first-pass", help="with the web preset, the ctest arguments of the quick first "
+                        "pass (default: node and Chromium, " + WebWorker.FIRST_PASS + ")")
+    parser.add_argument("--native-preset", default="default",
+                        help="with the web preset, the native build beside it (default: default)")
     parser.add_argument("--out", type=Path, help="output folder (default /tmp/plant-faults-<seed>)")
     parser.add_argument("--list", action="store_true", help="show the sample and stop, building nothing but worker 0")
     args = parser.parse_args()
 
     global memory_limit
+    web = is_web_preset(args.preset)
+    if args.memory_limit is None:
+        args.memory_limit = 0 if web else 4
     memory_limit = int(args.memory_limit * 2**30)
     signal.signal(signal.SIGTERM, restore_and_stop)
     signal.signal(signal.SIGINT, restore_and_stop)
@@ -507,7 +752,8 @@ def main():
     (out / "logs").mkdir(parents=True, exist_ok=True)
     print(f"seed {args.seed}, results in {out}", flush=True)
 
-    workers = [Worker(i, out, args) for i in range(1 if args.list else args.workers)]
+    kind = WebWorker if web else Worker
+    workers = [kind(i, out, args) for i in range(1 if args.list else args.workers)]
     with concurrent.futures.ThreadPoolExecutor(len(workers)) as pool:
         list(pool.map(lambda w: w.set_up(source), workers))
     for w in workers:
@@ -515,7 +761,10 @@ def main():
             print(f"worker {w.number}: left out, failing before any fault: {' '.join(w.excluded)}", flush=True)
 
     objects_of = workers[0].objects_of
-    folders = args.folders.split(",") if args.folders else native_folders(objects_of)
+    if args.folders:
+        folders = args.folders.split(",")
+    else:
+        folders = ["web"] if web else native_folders(objects_of)
     kinds = set(args.kinds.split(",")) if args.kinds else None
     candidates = {f: [] for f in folders}
     for rel in sorted(objects_of):
