@@ -615,18 +615,31 @@ class WebWorker(Worker):
         """Runs the web suite with more ctest arguments; the tests that failed, and those that
         passed or were skipped."""
         a = self.args
-        cmd = ["ctest", "--preset", a.preset, "-j", str(a.jobs), "--timeout", str(a.test_timeout),
-               "--output-on-failure"] + shlex.split(a.ctest_args) + list(extra)
-        if stop_on_failure:
-            cmd.append("--stop-on-failure")
+        # ctest takes one -E only: the ones given and the tests left out become one
+        args, exclude = [], []
+        given = shlex.split(a.ctest_args) + list(extra)
+        while given:
+            arg = given.pop(0)
+            if arg == "-E" and given:
+                exclude.append(given.pop(0))
+            else:
+                args.append(arg)
         leave_out = list(self.excluded) + list(leave_out)
         if leave_out:
-            cmd += ["-E", "^(" + "|".join(re.escape(t) for t in leave_out) + ")$"]
+            exclude.append("^(" + "|".join(re.escape(t) for t in leave_out) + ")$")
+        cmd = ["ctest", "--preset", a.preset, "-j", str(a.jobs), "--timeout", str(a.test_timeout),
+               "--output-on-failure"] + args
+        if exclude:
+            cmd += ["-E", "|".join("(%s)" % e for e in exclude)]
+        if stop_on_failure:
+            cmd.append("--stop-on-failure")
         result = subprocess.run(cmd, cwd=self.tree, capture_output=True, text=True, errors="replace",
                                 preexec_fn=limit_memory)
         with open(self.log, "a") as out:
             out.write("$ " + " ".join(cmd) + "\n" + result.stdout[-20000:] + result.stderr[-5000:])
-        failed = re.findall(r"^\s*\d+ - (\S+) \(", result.stdout, re.M)
+        # the list of failures, not that of the tests skipped, which comes before it
+        failures = result.stdout.partition("The following tests FAILED:")[2]
+        failed = re.findall(r"^\s*\d+ - (\S+) \(", failures, re.M)
         if result.returncode and not failed:
             failed = ["(ctest failed: %d)" % result.returncode]
         done = re.findall(r"Test +#\d+: (\S+) \.+ *(?:Passed|\*+Skipped)", result.stdout)
