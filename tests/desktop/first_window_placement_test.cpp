@@ -77,9 +77,13 @@ TEST(FirstWindowTest, TheScaleIsGdkScaleOrXftDpiOver96) {
       {"abc", "Xft.dpi:\t144\n", 1.5},
       {"1.5", nullopt, 1},  // GDK_SCALE is a whole number
       {"9", nullopt, 4},
+      {"2 ", nullopt, 2},  // blanks around a value are no part of it
+      {" 2\t", "Xft.dpi:\t96\n", 2},
       {nullopt, "Xft.dpi:\t192\n", 2},
       {nullopt, "Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", 1.5},
       {nullopt, "Xft.dpi: 120", 1.25},
+      {nullopt, "Xft.dpi:\t192 \nXft.hinting:\t1\n", 2},
+      {nullopt, "Xft.dpi \t: 144\t\t", 1.5},
       {nullopt, "Xft.dpi:\t72\n", 1},  // never below 1
       {nullopt, "Xft.dpi:\t960\n", 4},
       {nullopt, "*dpi:\t192\n", 1},
