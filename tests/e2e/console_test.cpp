@@ -248,12 +248,21 @@ TEST(ConsoleTest, TheClosingWaitEndsAtAnyKeyAndGivesTheTerminalBack) {
     ChildProcess vez({VEZ_BINARY}, at_a_users_terminal());
     ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).errors;
     ASSERT_TRUE(await_raw_terminal(vez));
+    termios waiting{};
+    ASSERT_EQ(tcgetattr(vez.terminal(), &waiting), 0);
     vez.send(key.bytes);
     const ChildEnd end = vez.finish(20s);
     EXPECT_FALSE(end.timed_out) << "the key did not end the wait";
     EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
     EXPECT_EQ(end.exit_status, 0);
     EXPECT_EQ(end.terminal_after, end.terminal_before);
+    // Raw for the keys only: the line, its speed and what is written to it stay as they were.
+    termios found{};
+    ASSERT_EQ(tcgetattr(vez.terminal(), &found), 0);
+    EXPECT_EQ(waiting.c_cflag, found.c_cflag);
+    EXPECT_EQ(waiting.c_oflag, found.c_oflag);
+    EXPECT_EQ(cfgetispeed(&waiting), cfgetispeed(&found));
+    EXPECT_EQ(cfgetospeed(&waiting), cfgetospeed(&found));
   }
 }
 
