@@ -187,6 +187,9 @@ std::vector<KeyEvent> KeyTranslator::key_down(const KeyDescription& key) {
 }
 
 std::vector<KeyEvent> KeyTranslator::key_up(const KeyDescription& key) {
+  // A press's text comes before its release: text after it is typed on its own (a touch
+  // keyboard's typing after its Backspace, which the web page hands over as a key press).
+  drop_text_ = false;
   if (key.key != Key::left_alt || !alt_code_typed_) return {};
   const std::uint8_t code = alt_code_;
   alt_code_typed_ = false;

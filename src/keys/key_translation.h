@@ -18,8 +18,8 @@ class KeyTranslator {
   std::vector<KeyEvent> text_input(std::string_view text);
 
  private:
-  // The text that follows a key press belongs to it: dropped when the press was a key
-  // combination (Ctrl or Alt held) or already gave its event by key.
+  // The text that follows a key press, until its release, belongs to it: dropped when the press
+  // was a key combination (Ctrl or Alt held) or already gave its event by key.
   bool drop_text_ = false;
   // A code being typed on the numeric keypad with Alt held; it arrives when Alt is let go.
   bool alt_code_typed_ = false;

@@ -137,6 +137,29 @@ TEST(DomKeysTest, BrowserKeyPressesGiveThePcKeyboardsEvents) {
   }
 }
 
+// The touch keyboard's editing commands reach the page as its Backspace, Delete or Enter
+// pressed and let go, with no text; what the touch keyboard types after them comes as text
+// alone, character by character, and every character of it counts.
+TEST(DomKeysTest, ATouchKeyboardsTypingAfterItsEditingKeysIsKept) {
+  const struct {
+    const char* code;
+    KeyEvent event;
+  } cases[] = {
+      {"Backspace", chr(8)},
+      {"Delete", ext(83)},
+      {"Enter", chr(13)},
+  };
+  for (const auto& c : cases) {
+    KeyTranslator table;
+    const KeyDescription key = dom_key_description(key_number(c.code, ""), 0, 0);
+    Events events = table.key_down(key);
+    for (const KeyEvent e : table.key_up(key)) events.push_back(e);
+    for (const char* typed : {"9", "5"})
+      for (const KeyEvent e : table.text_input(typed)) events.push_back(e);
+    EXPECT_EQ(events, (Events{c.event, chr('9'), chr('5')})) << c.code;
+  }
+}
+
 TEST(DomKeysTest, AltWithKeypadDigitsGivesTheCodeWhenTheLeftAltIsReleased) {
   KeyTranslator table;
   const Press left_alt{"AltLeft", "Alt", alt};
