@@ -62,11 +62,13 @@ class TouchKeyboardTest(PageTestCase):
         self.assert_page(native.pages[1], "while 53 is composed")
         self.type_text("53")
         self.assert_page(native.pages[3], "after the composed 53")
-        self.type_text("009")
+        self.type_text("09")
         # The touch keyboard's Backspace comes as an editing command on a key the page cannot
-        # name (key code 229), which deletes in the text input.
+        # name (key code 229), which deletes in the text input; what it types next still counts.
         self.until_the_page_waits(self.browser.touch_backspace)
-        self.assert_page(native.pages[5], "after 153009 and the touch keyboard's Backspace")
+        self.assert_page(native.pages[4], "after 15309 and the touch keyboard's Backspace")
+        self.type_text("0")
+        self.assert_page(native.pages[5], "after 0 typed after the touch keyboard's Backspace")
         self.until_the_page_waits(lambda: self.browser.press(Key.ENTER))
         self.assert_page(native.pages[6], "after Enter")
 
