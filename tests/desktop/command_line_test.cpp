@@ -93,6 +93,9 @@ TEST(CommandLineTest, AQuotedArgumentHasItsControlAndNonUtf8BytesEscapedAsTheShe
       // The ends of each length of sequence (the C1 controls aside); Devanagari starts with E0
       {"\u00a0\u07ff \u0800\uffff \U00010000\U0010ffff", "'\u00a0\u07ff \u0800\uffff \U00010000\U0010ffff'"},
       {"\u092d\u093e\u0937\u093e", "'\u092d\u093e\u0937\u093e'"},
+      // Each lead byte of four: F0 to F4
+      {"\U00010000\U00040000\U00080000\U000c0000\U00100000",
+       "'\U00010000\U00040000\U00080000\U000c0000\U00100000'"},
       {"\xe0\x9f\xbf", "''$'\\340\\237\\277'"},  // an overlong U+07FF
       {"\xf0\x8f\xbf\xbf", "''$'\\360\\217\\277\\277'"},  // an overlong U+FFFF
       {"\u009b2J", "''$'\\302\\233''2J'"},                // a C1 control: CSI to some terminals
