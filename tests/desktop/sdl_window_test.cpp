@@ -214,18 +214,24 @@ TEST_P(SdlWindowSurfaceTest, AChangeRewritesOnlyItsBandAndShowingAgainAllOfIt) {
     SDL_FillRect(surface(), &at, SDL_MapRGB(surface()->format, 0xFF, 0, 0xFF));
   };
   const auto marked = [this](int y) { return shown_at_row(y) == 0xFF00FF; };
+  // One change after another, as keys are typed: each sends its own band alone.
+  for (const int row : {100, 200}) {
+    SCOPED_TRACE("rows from " + std::to_string(row));
+    mark(row - 10);
+    mark(row + 20);
+    paint(0, row, row + 14, 14);
+    show();
+    expect_shows({{row, 14}, {row + 13, 14}, {50, 1}});
+    EXPECT_TRUE(marked(row - 10));
+    EXPECT_TRUE(marked(row + 20));
+  }
   mark(90);
   mark(120);
-  paint(0, 100, 114, 14);
-  show();
-  expect_shows({{100, 14}, {113, 14}, {50, 1}});
-  EXPECT_TRUE(marked(90));
-  EXPECT_TRUE(marked(120));
 
   window.show_again();
   EXPECT_FALSE(marked(90));
   EXPECT_FALSE(marked(120));
-  expect_shows({{90, 1}, {107, 14}, {120, 1}});
+  expect_shows({{90, 1}, {107, 14}, {120, 1}, {207, 14}});
 }
 
 // The whole window: the page exactly as the pictures of pages scale it, centred between black
