@@ -101,6 +101,8 @@ TEST(CommandLineTest, AQuotedArgumentHasItsControlAndNonUtf8BytesEscapedAsTheShe
       {"\u009b2J", "''$'\\302\\233''2J'"},                // a C1 control: CSI to some terminals
       {"caf\xe9", "'caf'$'\\351'"},                       // Latin-1, no UTF-8
       {"\xc3", "''$'\\303'"},                             // a sequence cut short
+      {"\xc3(", "''$'\\303''('"},                         // cut short by a character
+      {"\xe2\x82x", "''$'\\342\\202''x'"},
       {"\xc0\xaf", "''$'\\300\\257'"},                    // an overlong slash
       {"\xed\xa0\x80", "''$'\\355\\240\\200'"},           // a surrogate half
       {"\xf4\x90\x80\x80", "''$'\\364\\220\\200\\200'"},  // beyond U+10FFFF
