@@ -5,7 +5,9 @@ the main screen, against a blank page with one canvas (bench/web/blank.html); fr
 its echo on the canvas, against a page that repaints its canvas on every key
 (bench/web/repaint.html); the CPU used while the page waits for a key, against the blank page.
 The load and the key figures are also taken in Firefox and WebKit, where the page is served
-without its service worker, as those engines' automation cannot go past one.
+without its service worker, as those engines' automation cannot go past one. For the keys, vez
+and the repainting page are both served cross-origin isolated, so that each engine gives them a
+clock fine to 20 µs or better (Firefox and WebKit give other pages whole milliseconds).
 
     bench/bench_web.py [--no-build] [--write-readme] [--engines chromium,firefox,webkit]
 
@@ -73,6 +75,8 @@ def first_frame(browser, url, with_paint=True):
 def key_to_pixel(browser, keys):
     """Milliseconds from each key event to the state 'waiting' after it (the canvas is drawn)
     and to the next frame."""
+    if not browser.evaluate("self.crossOriginIsolated === true"):
+        sys.exit(f"bench_web: {browser.name} did not isolate the page: its clock is too coarse")
     drawn, framed = [], []
     for key in keys:
         seen = browser.state_changes()
@@ -90,6 +94,17 @@ def key_to_pixel(browser, keys):
         drawn.append(times[0])
         framed.append(times[1])
     return statistics.median(drawn), statistics.median(framed)
+
+
+def keys_side_by_side(browser, site_folder):
+    """Key to echo in vez and in the repainting page, both served cross-origin isolated."""
+    typing = [Key.typed("1") if i % 2 == 0 else Key.BACKSPACE for i in range(KEYS)]
+    with SiteServer(site_folder, isolated=True) as site, \
+            SiteServer(REFERENCES, isolated=True) as references:
+        browser.open(site.url + "index.html")
+        vez = key_to_pixel(browser, typing)
+        browser.open(references.url + "repaint.html")
+        return vez, key_to_pixel(browser, typing)
 
 
 def idle_cpu(browser):
@@ -133,11 +148,7 @@ def measure(site_folder, engines):
             browser.type_key(key, ["waiting"])
         figures["idle vez after keys"] = idle_cpu(browser)
 
-        typing = [Key.typed("1") if i % 2 == 0 else Key.BACKSPACE for i in range(KEYS)]
-        browser.open(vez_url)
-        figures["key vez"] = key_to_pixel(browser, typing)
-        browser.open(references.url + "repaint.html")
-        figures["key repaint"] = key_to_pixel(browser, typing)
+        figures["key vez"], figures["key repaint"] = keys_side_by_side(browser, site_folder)
         figures["chromium"] = browser.call("Browser.getVersion")["product"].split("/")[-1]
     figures["engines"] = {engine: engine_figures(engine, site_folder) for engine in engines}
     return figures
@@ -159,11 +170,7 @@ def engine_figures(engine, site_folder):
             for _ in range(LOADS):
                 loads["vez"].append(first_frame(browser, vez_url, False)[0])
                 loads["blank"].append(first_frame(browser, blank_url, False)[0])
-            typing = [Key.typed("1") if i % 2 == 0 else Key.BACKSPACE for i in range(KEYS)]
-            browser.open(vez_url)
-            key_vez = key_to_pixel(browser, typing)
-            browser.open(references.url + "repaint.html")
-            key_repaint = key_to_pixel(browser, typing)
+            key_vez, key_repaint = keys_side_by_side(browser, folder)
             browser.open(blank_url)
             idle = {"blank": idle_cpu(browser)}
             browser.open(vez_url)
@@ -266,7 +273,10 @@ keys; the goal is at most 1.3 times the reference):
   and to the next animation frame. The first contentful paint comes before vez's first frame:
   the page paints its full-screen button while the program loads. The reference pages are
   `bench/web/blank.html` (one canvas, filled once) and `bench/web/repaint.html` (a 640 x 350
-  canvas drawn again whole on every key). The keys are 1 and Backspace in turn.
+  canvas drawn again whole on every key). The keys are 1 and Backspace in turn; for them vez
+  and the repainting page are both served cross-origin isolated (the COOP and COEP headers),
+  which gives each engine's clock steps of 20 µs or less, where Firefox and WebKit give other
+  pages whole milliseconds.
 - **Loading** costs vez the fetch and compilation of its WebAssembly module and the drawing of
   the main screen on top of what the blank page costs. The head of `index.html` starts the
   module's download and compilation, so both overlap the script's; what is left is mostly the
@@ -286,7 +296,14 @@ keys; the goal is at most 1.3 times the reference):
   caret that WebKit keeps blinking, invisible as it is (with the field blurred, the same page
   uses 0.00 s). Chromium lets the page stop the blinking (`caret-animation: manual`), which
   WebKit 2.50 and Firefox 153 do not know yet; Firefox's page process stays near nothing all
-  the same.
+  the same. Tried in WebKit, measured the same way: the field moved off the page, scaled to
+  nothing, clipped away, of no size, or with transparent text, its page process still takes
+  0.02 to 0.03 s (and MiniBrowser's 0.01 to 0.03 s): the caret blinks wherever it is. A
+  read-only field, or a selection of one character in place of the caret, takes 0.00 s, as a
+  blurred field does; but each costs what the field is there for: a read-only field opens no
+  touch keyboard and no input method and is announced as read-only, a selection is announced
+  as selected text, and a blurred field takes no touch typing and is not what a screen reader
+  reads. So the field stays focused, and WebKit's page process ticks over.
 """
 
 

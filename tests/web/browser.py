@@ -383,9 +383,9 @@ class SocketBrowser(Browser):
 class SiteServer(site_server.SiteServer):
     """A site served with the probe in front of every page's scripts."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, isolated=False):
         try:
-            super().__init__(folder)
+            super().__init__(folder, isolated)
         except site_server.SiteError as error:
             raise BrowserError(str(error)) from None
         self.add_script(PROBE)

@@ -5,6 +5,10 @@ A script given to add_script is written into every HTML page, at the start of it
 runs before the page's scripts in every browser engine alike, whatever its automation can or
 cannot inject, and comes with the page wherever the page comes from, a service worker's cache
 included.
+
+A site served cross-origin isolated (the COOP and COEP headers on every answer) gets a finer
+clock: the engines give such a page performance.now and event time stamps in steps of 20 µs or
+less, instead of whole milliseconds in Firefox and WebKit.
 """
 
 import functools
@@ -28,8 +32,9 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
     }
 
-    def __init__(self, *args, scripts, **kwargs):
+    def __init__(self, *args, scripts, isolated, **kwargs):
         self._scripts = scripts
+        self._isolated = isolated
         super().__init__(*args, **kwargs)
 
     def do_GET(self):
@@ -59,6 +64,9 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-store")
+        if self._isolated:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         super().end_headers()
 
     def log_message(self, format, *args):
@@ -66,13 +74,15 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
 
 
 class SiteServer:
-    """Serves a folder on 127.0.0.1 at an ephemeral port until closed."""
+    """Serves a folder on 127.0.0.1 at an ephemeral port until closed; cross-origin isolated
+    if asked."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, isolated=False):
         if not os.path.isdir(folder):
             raise SiteError(f"no site folder at {folder}")
         self._scripts = []
-        handler = functools.partial(_Handler, directory=folder, scripts=self._scripts)
+        handler = functools.partial(_Handler, directory=folder, scripts=self._scripts,
+                                    isolated=isolated)
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self._server.daemon_threads = True
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
