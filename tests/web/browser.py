@@ -9,6 +9,7 @@ skip that names the engine and the reason.
 """
 
 import base64
+import contextlib
 import ctypes
 import json
 import os
@@ -78,6 +79,12 @@ PROBE = r"""
       else document.addEventListener('fullscreenchange', check, { once: true });
     };
     check();
+  });
+  // Settles in the first task after the next frame, once what the page leaves until its echo
+  // is out (the text input taking the line being edited) is done: the page asked for the frame
+  // and the task first.
+  probe.settled = () => new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
   });
   probe.frames = (count) => new Promise((resolve) => {
     const step = (time) => { if (--count <= 0) resolve(time); else requestAnimationFrame(step); };
@@ -263,13 +270,13 @@ class Browser:
     def accessible_nodes(self, role, name=None, within=None):
         """The nodes to which the engine's accessibility tree gives the role (and the name), in
         document order, under the node `within` if given, each as the automation refers to it."""
-        self.unsupported("find nodes by their accessible role",
-                         "W3C WebDriver finds elements by CSS selector or XPath alone")
+        self.needs("find nodes by their accessible role")
+        raise NotImplementedError
 
     def on_nodes(self, function, nodes):
         """The value of a JavaScript function called with the nodes as its arguments."""
-        self.unsupported("find nodes by their accessible role",
-                         "W3C WebDriver finds elements by CSS selector or XPath alone")
+        self.needs("find nodes by their accessible role")
+        raise NotImplementedError
 
     # A touch keyboard's typing, as the page's text input receives it.
 
@@ -417,9 +424,47 @@ def start_browser(server, width=1024, height=768, name=None):
     return browser
 
 
+def for_each_case(**cases):
+    """Makes a test of the page into one test per case, named after the test and the case (a
+    name made of letters, digits and underscores), with the case's arguments: an engine that
+    cannot do a case skips that test alone, and ctest reports it so."""
+    def mark(method):
+        method.cases = cases
+        return method
+    return mark
+
+
+def one_case(method, arguments):
+    def test(self):
+        return method(self, *arguments)
+    return test
+
+
 class PageTestCase(unittest.TestCase):
     """A test of the page: the site named by VEZ_WEB_SITE served on 127.0.0.1 and a fresh
-    browser of the engine VEZ_BROWSER names, both closed after the test however it ends."""
+    browser of the engine VEZ_BROWSER names, both closed after the test however it ends.
+
+    A test passes only on what it ran: a case the engine cannot do is a test of its own
+    (for_each_case), skipped as a whole, never a subtest skipped inside a test that passes."""
+
+    def __init_subclass__(cls, **kwargs):
+        super().__init_subclass__(**kwargs)
+        for name, method in list(vars(cls).items()):
+            cases = getattr(method, "cases", None)
+            if not name.startswith("test") or cases is None:
+                continue
+            delattr(cls, name)
+            for case, arguments in cases.items():
+                setattr(cls, f"{name}_{case}", one_case(method, arguments))
+
+    @contextlib.contextmanager
+    def subTest(self, *message, **params):
+        with super().subTest(*message, **params):
+            try:
+                yield
+            except unittest.SkipTest as skip:
+                raise AssertionError(f"a subtest was skipped ({skip}), and the test would pass "
+                                     "on the rest: make the case a test of its own") from None
 
     def setUp(self):
         self.server = SiteServer(os.environ.get("VEZ_WEB_SITE", ""))

@@ -16,7 +16,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import TIME_OUT, BrowserError, Key, PageTestCase, SiteServer, keys_for  # noqa: E402
+from browser import (TIME_OUT, BrowserError, Key, PageTestCase, SiteServer,  # noqa: E402
+                     for_each_case, keys_for)
 
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
 TYPE_AHEAD = 15
@@ -80,59 +81,71 @@ class PageFailureTest(PageTestCase):
             self.assertEqual(self.browser.type_key(key), "waiting")
         self.assert_page(keys, "after Esc, 15300 and Enter")
 
-    def test_a_page_that_cannot_run_says_why_in_one_sentence(self):
-        with self.subTest("scripting off"):
-            self.browser.call("Emulation.setScriptExecutionDisabled", value=True)
-            self.browser.navigate(self.server.url + "index.html")
-            self.assert_sentence_shown(r"^vez needs JavaScript, which is turned off", "no script")
-            self.browser.call("Emulation.setScriptExecutionDisabled", value=False)
+    def test_a_page_with_scripting_off_says_why_in_one_sentence(self):
+        self.browser.call("Emulation.setScriptExecutionDisabled", value=True)
+        self.browser.navigate(self.server.url + "index.html")
+        self.assert_sentence_shown(r"^vez needs JavaScript, which is turned off", "no script")
 
-        with self.subTest("no WebAssembly"), SiteServer(os.environ["VEZ_WEB_SITE"]) as site:
+    def test_a_page_without_webassembly_says_why_in_one_sentence(self):
+        with SiteServer(os.environ["VEZ_WEB_SITE"]) as site:
             site.add_script("delete window.WebAssembly;")
             self.browser.navigate(site.url + "index.html")
             self.assertEqual(self.wait_state(["unsupported", "waiting"]), "unsupported")
             self.assert_sentence_shown(r"^vez cannot run in this browser: it has no WebAssembly",
                                        "no WebAssembly")
 
-        with self.subTest("the program's file does not load"):
-            folder = tempfile.mkdtemp(prefix="vez-site-")
-            self.addCleanup(shutil.rmtree, folder)
-            site = os.environ["VEZ_WEB_SITE"]
-            for name in os.listdir(site):
-                if name != "vez.wasm" and os.path.isfile(os.path.join(site, name)):
-                    shutil.copy(os.path.join(site, name), folder)
-            with SiteServer(folder) as broken:
-                self.browser.navigate(broken.url + "index.html")
-                self.assertEqual(self.wait_state(["stopped", "waiting"]), "stopped")
-                self.assert_sentence_shown(r"^vez could not load its program; check the "
-                                           r"connection, then press a key", "no vez.wasm")
-                # Once the file is there, a key tries again and the program runs.
-                shutil.copy(os.path.join(site, "vez.wasm"), folder)
-                self.after_reload(lambda: self.browser.press(Key.typed("x")))
-                self.assertEqual(self.wait_state(["waiting", "stopped"]), "waiting")
-                self.assertEqual(self.browser.evaluate(NOTICE), [])
+    def test_a_page_whose_program_does_not_load_says_why_and_a_key_tries_again(self):
+        folder = tempfile.mkdtemp(prefix="vez-site-")
+        self.addCleanup(shutil.rmtree, folder)
+        site = os.environ["VEZ_WEB_SITE"]
+        for name in os.listdir(site):
+            if name != "vez.wasm" and os.path.isfile(os.path.join(site, name)):
+                shutil.copy(os.path.join(site, name), folder)
+        with SiteServer(folder) as broken:
+            self.browser.navigate(broken.url + "index.html")
+            self.assertEqual(self.wait_state(["stopped", "waiting"]), "stopped")
+            self.assert_sentence_shown(r"^vez could not load its program; check the "
+                                       r"connection, then press a key", "no vez.wasm")
+            # Once the file is there, a key tries again and the program runs.
+            shutil.copy(os.path.join(site, "vez.wasm"), folder)
+            self.after_reload(lambda: self.browser.press(Key.typed("x")))
+            self.assertEqual(self.wait_state(["waiting", "stopped"]), "waiting")
+            self.assertEqual(self.browser.evaluate(NOTICE), [])
 
-    def test_a_paste_of_8_million_characters_keeps_the_first_15_and_rings_once(self):
-        pastes = {
-            "as the page's text input receives it": lambda: self.paste("2", 8_000_000),
-            "as a touch keyboard commits it": lambda: self.browser.insert_text("2" * 8_000_000),
-        }
-        for name, paste in pastes.items():
-            with self.subTest(paste=name):
-                self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
-                # A key first, which lets the page sound its bell.
-                self.assertEqual(self.browser.type_key(Key.typed("1")), "waiting")
-                self.assertEqual(self.browser.after(paste, ["waiting"]), "waiting")
-                self.assertEqual(self.browser.evaluate(NOTICE), [])
-                self.assert_page(keys_for("1" + "2" * TYPE_AHEAD), "after the paste")
-                if "run Web Audio" not in self.browser.limits:
-                    self.assertEqual(self.browser.bells(), [{"type": "square", "frequency": 800}])
-                self.still_takes_keys()
+    def paste_8_million(self, kind):
+        """Types 1, then pastes 8,000,000 times 2 in the way `kind` names; the page waits
+        after it, saying nothing of a fault, with the first 15 of the 2s in the entry."""
+        if kind == "touch_keyboard":
+            self.browser.needs("type on a touch keyboard")
+        paste = {"text_input": lambda: self.paste("2", 8_000_000),
+                 "touch_keyboard": lambda: self.browser.insert_text("2" * 8_000_000)}[kind]
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+        # A key first, which lets the page sound its bell.
+        self.assertEqual(self.browser.type_key(Key.typed("1")), "waiting")
+        self.assertEqual(self.browser.after(paste, ["waiting"]), "waiting")
+        self.assertEqual(self.browser.evaluate(NOTICE), [])
+        self.assert_page(keys_for("1" + "2" * TYPE_AHEAD), "after the paste")
 
-    def test_a_burst_of_key_presses_keeps_the_first_15_and_rings_for_the_others(self):
+    # A paste as the page's text input receives it (the text in its value and the input event
+    # that tells of it), and as a touch keyboard commits it.
+    @for_each_case(as_the_text_input_receives_it=["text_input"],
+                   as_a_touch_keyboard_commits_it=["touch_keyboard"])
+    def test_a_paste_of_8_million_characters_keeps_the_first_15(self, kind):
+        self.paste_8_million(kind)
+        self.still_takes_keys()
+
+    @for_each_case(as_the_text_input_receives_it=["text_input"],
+                   as_a_touch_keyboard_commits_it=["touch_keyboard"])
+    def test_a_paste_of_8_million_characters_rings_once(self, kind):
+        self.browser.needs("run Web Audio")
+        self.paste_8_million(kind)
+        self.assertEqual(self.browser.bells(), [{"type": "square", "frequency": 800}])
+
+    def burst(self):
+        """Types 1, then 200 presses in one go: the program reads none of them before the last
+        has come. The page keeps the first 15 of them. Gives their number."""
         self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
         self.assertEqual(self.browser.type_key(Key.typed("1")), "waiting")
-        # 200 presses in one go: the program reads none of them before the last has come.
         burst = "".join(str(i % 10) for i in range(200))
         self.assertEqual(self.browser.after(lambda: self.browser.evaluate(f"""
             for (const c of {burst!r}) {{
@@ -141,12 +154,19 @@ class PageFailureTest(PageTestCase):
               document.dispatchEvent(new KeyboardEvent('keyup', press));
             }}"""), ["waiting"]), "waiting")
         self.assert_page(keys_for("1" + burst[:TYPE_AHEAD]), "after the burst")
-        # One ring for each press dropped, as far as the bell's two seconds of beeps reach.
-        if "run Web Audio" not in self.browser.limits:
-            bells = self.browser.bells()
-            self.assertGreater(len(bells), 1)
-            self.assertLessEqual(len(bells), len(burst) - TYPE_AHEAD)
+        return len(burst)
+
+    def test_a_burst_of_key_presses_keeps_the_first_15(self):
+        self.burst()
         self.still_takes_keys()
+
+    def test_a_burst_of_key_presses_rings_for_the_dropped_ones(self):
+        self.browser.needs("run Web Audio")
+        presses = self.burst()
+        # One ring for each press dropped, as far as the bell's two seconds of beeps reach.
+        bells = self.browser.bells()
+        self.assertGreater(len(bells), 1)
+        self.assertLessEqual(len(bells), presses - TYPE_AHEAD)
 
     def test_a_fault_of_the_program_is_told_and_a_key_starts_it_again(self):
         faults = {

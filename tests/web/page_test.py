@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import BrowserError, Key, PageTestCase, keys_for  # noqa: E402
+from browser import BrowserError, Key, PageTestCase, for_each_case, keys_for  # noqa: E402
 
 SITE = os.environ.get("VEZ_WEB_SITE", "")
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
@@ -160,38 +160,38 @@ class PageTest(PageTestCase):
         self.assertEqual(self.browser.state_changes(), changes)
         self.assertEqual(self.type_and_compare(keys, reference), "waiting")
 
-    def test_the_screen_keeps_4_3_centred_between_black_bars(self):
+    @for_each_case(**{f"{width}_x_{height}": [width, height] for width, height in
+                      ((1024, 768), (1280, 720), (600, 900), (801, 599), (333, 777))})
+    def test_the_screen_keeps_4_3_centred_between_black_bars(self, width, height):
         main_screen = native([]).pages[0]
         samples = uniform_points(main_screen, 9)
         self.assertGreater(len(samples), 100)
         self.open_page()
-        for width, height in ((1024, 768), (1280, 720), (600, 900), (801, 599), (333, 777)):
-            with self.subTest(window=f"{width} x {height}"):
-                self.browser.resize_and_wait(width, height)
-                left, top, box_width, box_height = box = self.browser.evaluate(
-                    "(() => { const b = document.getElementById('screen')"
-                    ".getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; })()")
-                # The largest 4:3 box of whole pixels: 4 pixels wider and 3 higher would not fit.
-                self.assertAlmostEqual(box_width * 3, box_height * 4, delta=4, msg=box)
-                self.assertLessEqual(box_width, width + 0.5, box)
-                self.assertLessEqual(box_height, height + 0.5, box)
-                self.assertTrue(box_width + 4 > width or box_height + 3 > height,
-                                f"a larger 4:3 box fits: {box}")
-                self.assertAlmostEqual(left, width - box_width - left, delta=1, msg=box)
-                # A window held upright has the screen at its top, clear of an on-screen
-                # keyboard; any other is centred.
-                self.assertAlmostEqual(top, 0 if height > width else height - box_height - top,
-                                       delta=1, msg=box)
-                # The page's controls (the full-screen button) may stand anywhere.
-                controls = self.browser.evaluate(
-                    "Array.from(document.body.querySelectorAll('*'))"
-                    ".filter((e) => e.id !== 'screen' && e.id !== 'page')"
-                    ".map((e) => e.getBoundingClientRect()).filter((b) => b.width * b.height)"
-                    ".map((b) => [b.left, b.top, b.width, b.height])")
-                shot = pictures.read_png(self.browser.screenshot())
-                self.assertEqual(shot[:2], (width, height))
-                self.assert_bars_black(shot, box, controls)
-                self.assert_page_shown(shot, box, controls, main_screen, samples)
+        self.browser.resize_and_wait(width, height)
+        left, top, box_width, box_height = box = self.browser.evaluate(
+            "(() => { const b = document.getElementById('screen')"
+            ".getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; })()")
+        # The largest 4:3 box of whole pixels: 4 pixels wider and 3 higher would not fit.
+        self.assertAlmostEqual(box_width * 3, box_height * 4, delta=4, msg=box)
+        self.assertLessEqual(box_width, width + 0.5, box)
+        self.assertLessEqual(box_height, height + 0.5, box)
+        self.assertTrue(box_width + 4 > width or box_height + 3 > height,
+                        f"a larger 4:3 box fits: {box}")
+        self.assertAlmostEqual(left, width - box_width - left, delta=1, msg=box)
+        # A window held upright has the screen at its top, clear of an on-screen
+        # keyboard; any other is centred.
+        self.assertAlmostEqual(top, 0 if height > width else height - box_height - top,
+                               delta=1, msg=box)
+        # The page's controls (the full-screen button) may stand anywhere.
+        controls = self.browser.evaluate(
+            "Array.from(document.body.querySelectorAll('*'))"
+            ".filter((e) => e.id !== 'screen' && e.id !== 'page')"
+            ".map((e) => e.getBoundingClientRect()).filter((b) => b.width * b.height)"
+            ".map((b) => [b.left, b.top, b.width, b.height])")
+        shot = pictures.read_png(self.browser.screenshot())
+        self.assertEqual(shot[:2], (width, height))
+        self.assert_bars_black(shot, box, controls)
+        self.assert_page_shown(shot, box, controls, main_screen, samples)
 
     def assert_bars_black(self, shot, box, controls):
         width, height = shot[:2]

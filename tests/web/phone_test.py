@@ -16,7 +16,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import Key, PageTestCase, keys_for  # noqa: E402
+from browser import Key, PageTestCase, for_each_case, keys_for  # noqa: E402
 
 TEXT_ROWS = 25
 PROMPT_ROW = 16  # the main screen's frequency prompt
@@ -78,50 +78,42 @@ class PhoneTest(PageTestCase):
                                msg=f"{what}: {layout}")
         self.assertAlmostEqual(left, (room_width - width) / 2, delta=1, msg=f"{what}: {layout}")
 
-    def test_the_screen_fits_a_phone_upright_and_sideways(self):
-        cases = [
-            # window, at the top or centred
-            ((390, 844), "top"),
-            ((844, 390), "centred"),
-            # Android: the keyboard shrinks the window
-            ((390, 450), "top"),
-        ]
-        for (width, height), where in cases:
-            with self.subTest(window=f"{width} x {height}"):
-                self.load(width, height)
-                layout = self.layout()
-                self.assert_largest_4_3(layout, "the screen")
-                top = layout["box"][1]
-                self.assertAlmostEqual(
-                    top, 0 if where == "top" else (height - layout["box"][3]) / 2, delta=1,
-                    msg=f"the screen's top: {layout}")
-                self.assert_row_in_view(layout, PROMPT_ROW, "the prompt's row")
+    @for_each_case(upright_390_x_844=[(390, 844), "top"],
+                   sideways_844_x_390=[(844, 390), "centred"],
+                   # Android: the keyboard shrinks the window.
+                   upright_390_x_450_the_keyboard_up=[(390, 450), "top"])
+    def test_the_screen_fits_a_phone(self, window, where):
+        width, height = window
+        self.load(width, height)
+        layout = self.layout()
+        self.assert_largest_4_3(layout, "the screen")
+        top = layout["box"][1]
+        self.assertAlmostEqual(top, 0 if where == "top" else (height - layout["box"][3]) / 2,
+                               delta=1, msg=f"the screen's top: {layout}")
+        self.assert_row_in_view(layout, PROMPT_ROW, "the prompt's row")
 
-    def test_the_row_being_edited_stays_in_view_when_a_keyboard_cuts_the_view(self):
-        cases = [
-            # window, the height in view with the keyboard up
-            ((390, 844), 450),
-            ((844, 390), 200),
-            ((844, 390), 120),
-        ]
+    # The window, and the height in view with the keyboard up.
+    @for_each_case(upright_390_x_844_450_in_view=[(390, 844), 450],
+                   sideways_844_x_390_200_in_view=[(844, 390), 200],
+                   sideways_844_x_390_120_in_view=[(844, 390), 120])
+    def test_the_row_being_edited_stays_in_view_when_a_keyboard_cuts_the_view(self, window,
+                                                                              in_view):
         self.add_page_script(STAND_IN_VIEW)
-        for (width, height), in_view in cases:
-            with self.subTest(window=f"{width} x {height}", in_view=in_view):
-                self.load(width, height)
-                before = self.layout()
-                self.browser.evaluate(f"__cutView({in_view})")
-                layout = self.layout()
-                self.assertEqual(layout["view"], [0, in_view])
-                self.assertEqual(layout["box"][2:], before["box"][2:], "the size stays")
-                self.assert_row_in_view(layout, PROMPT_ROW, "the prompt's row")
-                # A second item is refused and the prompt asked again, three rows lower.
-                comma = Key(",", ",", ",", "Comma", 188, ",")
-                for key in keys_for("1") + [comma] + keys_for("5\r"):
-                    self.assertEqual(self.browser.type_key(key), "waiting")
-                self.assert_row_in_view(self.layout(), REASKED_ROW, "the prompt asked again")
-                # The keyboard goes down: the screen is back where it was.
-                self.browser.evaluate("__cutView(null)")
-                self.assertEqual(self.layout()["box"], before["box"])
+        self.load(*window)
+        before = self.layout()
+        self.browser.evaluate(f"__cutView({in_view})")
+        layout = self.layout()
+        self.assertEqual(layout["view"], [0, in_view])
+        self.assertEqual(layout["box"][2:], before["box"][2:], "the size stays")
+        self.assert_row_in_view(layout, PROMPT_ROW, "the prompt's row")
+        # A second item is refused and the prompt asked again, three rows lower.
+        comma = Key(",", ",", ",", "Comma", 188, ",")
+        for key in keys_for("1") + [comma] + keys_for("5\r"):
+            self.assertEqual(self.browser.type_key(key), "waiting")
+        self.assert_row_in_view(self.layout(), REASKED_ROW, "the prompt asked again")
+        # The keyboard goes down: the screen is back where it was.
+        self.browser.evaluate("__cutView(null)")
+        self.assertEqual(self.layout()["box"], before["box"])
 
 
 if __name__ == "__main__":

@@ -43,7 +43,9 @@ class WebKit(Browser):
 
     name = "webkit"
     limits = {**webdriver_actions.LIMITS,
-              "tap with a finger": "WebKitGTK's WebDriver sends a finger's tap as the mouse's"}
+              "tap with a finger": "WebKitGTK's WebDriver sends a finger's tap as the mouse's",
+              "find nodes by their accessible role":
+                  "W3C WebDriver finds elements by CSS selector or XPath alone"}
 
     def __init__(self):
         for program in (DRIVER, MINIBROWSER, "/usr/bin/Xvfb"):
