@@ -347,11 +347,27 @@ var vezPage = (function () {
   // What a touch keyboard does to it goes to the program as keys, and the text input shows the
   // program's line again. A word being composed (predictive typing) is handed over once it is
   // finished.
+  // Writing a focused text input costs a browser more than drawing the echo does, so the input
+  // takes the program's line in the first task after the next frame, the echo already out, and
+  // only what changed; a screen reader reads it as soon. Until then `inField` is what it shows.
   const held = ' ';
-  let shown = { text: held, cursor: 1 };
+  let told = { text: held, cursor: 1 };
+  let inField = told;
+  let entryDue = false;
   function showEntry() {
-    typing.value = shown.text;
-    if (document.activeElement === typing) typing.setSelectionRange(shown.cursor, shown.cursor);
+    entryDue = false;
+    inField = told;
+    if (typing.value !== told.text) typing.value = told.text;
+    if (document.activeElement === typing &&
+        (typing.selectionStart !== told.cursor || typing.selectionEnd !== told.cursor))
+      typing.setSelectionRange(told.cursor, told.cursor);
+  }
+  // A word being composed is left alone: its end shows the program's line again.
+  let composing = false;
+  function showEntryAfterFrame() {
+    if (entryDue) return;
+    entryDue = true;
+    requestAnimationFrame(() => setTimeout(() => { if (entryDue && !composing) showEntry(); }, 0));
   }
 
   // What was typed into the text input: what stands between the parts it has in common with
@@ -368,7 +384,9 @@ var vezPage = (function () {
   }
 
   function onTextInput(event) {
-    if (event.isComposing) return;
+    composing = event.type === 'compositionstart' || event.isComposing;
+    if (composing) return;
+    const before = inField.text;
     const text = typing.value;
     showEntry();
     const state = root.dataset.vez;
@@ -392,7 +410,7 @@ var vezPage = (function () {
     } else if (event.type === 'input' && event.inputType === 'insertLineBreak') {
       press('Enter');
     } else {
-      const typed = insertedText(shown.text, text);
+      const typed = insertedText(before, text);
       // Once the type-ahead is full the rest of the text is dropped as well: the program reads
       // no key before this handler is done.
       for (const character of typed) if (!_vez_text(character.codePointAt(0))) break;
@@ -438,8 +456,10 @@ var vezPage = (function () {
       });
       log.replaceChildren(...paragraphs);
     }
-    shown = cursor < 0 ? { text: held, cursor: 1 } : { text: entry, cursor };
-    if (typing.value !== shown.text || typing.selectionStart !== shown.cursor) showEntry();
+    const next = cursor < 0 ? { text: held, cursor: 1 } : { text: entry, cursor };
+    if (next.text === told.text && next.cursor === told.cursor) return;
+    told = next;
+    showEntryAfterFrame();
   }
 
   // The program waits here for a key; the frame it waits on has been drawn by then.
@@ -471,7 +491,10 @@ var vezPage = (function () {
   document.addEventListener('keydown', onKeyDown);
   document.addEventListener('keyup', onKeyUp);
   typing.addEventListener('input', onTextInput);
+  typing.addEventListener('compositionstart', onTextInput);
   typing.addEventListener('compositionend', onTextInput);
+  // A focus that comes after the caret was placed puts it back.
+  typing.addEventListener('focus', showEntry);
   document.addEventListener('pointerdown', onPointerDown);
   document.addEventListener('pointerup', startSound);
   document.addEventListener('click', onClick);

@@ -48,6 +48,8 @@ class AccessibilityTest(PageTestCase):
         super().setUp()
         if self.browser.name == "chromium":
             self.browser.call("Accessibility.enable")
+        else:
+            self.browser.needs("find nodes by their accessible role")
         self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
 
     # Chromium: the whole tree, text and values as the tree has them.
@@ -93,7 +95,9 @@ class AccessibilityTest(PageTestCase):
                 for child in log.get("childIds", []) if child in tree]
 
     def entry(self):
-        """The focused text field's name and value, and its caret."""
+        """The focused text field's name and value, and its caret, once the page has shown
+        the line in it."""
+        self.browser.evaluate("__vezProbe.settled()")
         caret = self.browser.evaluate("document.activeElement.selectionStart")
         if self.browser.name != "chromium":
             fields = self.browser.accessible_nodes("textbox", "Entry")
