@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(PictureGeometryTest, PictureIsTheLargestCentred4By3WithBlackBars) {
@@ -16,6 +19,34 @@ TEST(PictureGeometryTest, PictureIsTheLargestCentred4By3WithBlackBars) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(picture_placement(c.output), c.expected) << c.output.width << "x" << c.output.height;
+}
+
+// The black bars cover every pixel of the output that the picture leaves, and none beyond the
+// output: a pixel that nothing paints keeps whatever the window held before.
+TEST(PictureGeometryTest, TheBarsCoverEveryPixelThePictureLeaves) {
+  const Size outputs[] = {{1280, 960}, {1920, 1080}, {800, 900}, {1000, 700}, {643, 481}, {3, 400}};
+  for (const Size output : outputs) {
+    SCOPED_TRACE(std::to_string(output.width) + "x" + std::to_string(output.height));
+    const Placement picture = picture_placement(output);
+    std::vector<int> cover(static_cast<std::size_t>(output.width * output.height));
+    int beyond_the_output = 0;
+    const auto paint = [&](const Placement& area) {
+      for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x) {
+          if (x < 0 || x >= output.width || y < 0 || y >= output.height) {
+            ++beyond_the_output;
+          } else {
+            ++cover[static_cast<std::size_t>(y * output.width + x)];
+          }
+        }
+    };
+    paint(picture);
+    for (const Placement& bar : bars_around(picture, output)) paint(bar);
+    int uncovered = 0;
+    for (const int times : cover) uncovered += times == 0;
+    EXPECT_EQ(uncovered, 0);
+    EXPECT_EQ(beyond_the_output, 0);
+  }
 }
 
 // Where fractions of a pixel count (a web page's window), the picture is exactly 4:3.
