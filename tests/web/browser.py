@@ -295,6 +295,12 @@ class Browser:
         self.needs("type on a touch keyboard")
         raise NotImplementedError
 
+    def press_for_input_method(self, key):
+        """The press of a key that an input method takes, as some browsers send it: the key's
+        own name and place with key code 229, typing nothing itself."""
+        self.needs("type on a touch keyboard")
+        raise NotImplementedError
+
     def close(self):
         raise NotImplementedError
 

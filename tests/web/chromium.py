@@ -198,6 +198,14 @@ class Chromium(SocketBrowser):
         self.call("Input.dispatchKeyEvent", type="rawKeyDown", key="Unidentified", code="",
                   windowsVirtualKeyCode=229, commands=["deleteBackward"])
 
+    def press_for_input_method(self, key):
+        """The press of a key that an input method takes, as some browsers send it: the key's
+        own name and place with key code 229, typing nothing itself."""
+        down = {"type": "rawKeyDown", "key": key.key, "code": key.code,
+                "windowsVirtualKeyCode": 229}
+        self.call("Input.dispatchKeyEvent", **down)
+        self.call("Input.dispatchKeyEvent", **(down | {"type": "keyUp"}))
+
     def process_seconds(self):
         """CPU seconds used so far by Chromium and each of its helper processes, summed by
         process type ("browser", "renderer", "utility audio.mojom.AudioService", ...)."""

@@ -48,11 +48,16 @@ class TouchKeyboardTest(PageTestCase):
         self.assertEqual(self.focused(), "typing")
 
     def test_a_touch_keyboards_typing_reaches_the_line_editor(self):
-        # Pages at the waits for "1", "5", "3", "0", "0", Enter, and the result screen's pause.
+        # Pages at the waits for "1", "5", "3", "0", "0", Left, Left, "7", Enter, and the result
+        # screen's pause.
         self.browser.needs("type on a touch keyboard")
-        native = native_pages.NativeRun(REFERENCE_PAGES, keys_for("15300\r "))
+        native = native_pages.NativeRun(REFERENCE_PAGES,
+                                        keys_for("15300") + [Key.LEFT] * 2 + keys_for("7\r "))
         self.open_with_the_input_unfocused()
         self.browser.touch(512, 384)
+        # A key that the input method takes types nothing itself: its text comes through the
+        # text input, once.
+        self.browser.press_for_input_method(Key.typed("1"))
         self.type_text("1")
         self.assert_page(native.pages[1], "after 1 typed on the touch keyboard")
         # A word being composed reaches the program only when it is finished.
@@ -69,8 +74,14 @@ class TouchKeyboardTest(PageTestCase):
         self.assert_page(native.pages[4], "after 15309 and the touch keyboard's Backspace")
         self.type_text("0")
         self.assert_page(native.pages[5], "after 0 typed after the touch keyboard's Backspace")
+        # What the keyboard types within the entry is what stands between the parts of the
+        # text that stayed as they were.
+        for _ in range(2):
+            self.until_the_page_waits(lambda: self.browser.press(Key.LEFT))
+        self.type_text("7")
+        self.assert_page(native.pages[8], "after 7 typed before the last two digits")
         self.until_the_page_waits(lambda: self.browser.press(Key.ENTER))
-        self.assert_page(native.pages[6], "after Enter")
+        self.assert_page(native.pages[9], "after Enter")
 
 
 if __name__ == "__main__":
