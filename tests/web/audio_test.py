@@ -154,6 +154,10 @@ class AudioTest(PageTestCase):
         # The beeps filled the two seconds: there was no room for another whole one.
         last = beeps[-1]
         self.assertGreater(last["stop"] + gap - last["asked"], longest_queue - (tone + gap) / 2)
+        # Once they have sounded, a ring is heard again, however long the audio has run.
+        self.assertEqual(self.browser.type_key(Key.ctrl("g")), "waiting")
+        self.assertEqual(len(self.audio()["beeps"]), len(beeps) + 1)
+        self.assert_rests_after_the_last_beep()
 
 if __name__ == "__main__":
     unittest.main()
