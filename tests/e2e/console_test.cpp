@@ -256,6 +256,7 @@ TEST(ConsoleTest, TheClosingWaitEndsAtAnyKeyAndGivesTheTerminalBack) {
     EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
     EXPECT_EQ(end.exit_status, 0);
     EXPECT_EQ(end.terminal_after, end.terminal_before);
+    EXPECT_EQ(vez.terminal_input_left(), "") << "the key is taken, none of it left for the shell";
     // Raw for the keys only: the line, its speed and what is written to it stay as they were.
     termios found{};
     ASSERT_EQ(tcgetattr(vez.terminal(), &found), 0);
