@@ -48,8 +48,8 @@ class TouchKeyboardTest(PageTestCase):
         self.assertEqual(self.focused(), "typing")
 
     def test_a_touch_keyboards_typing_reaches_the_line_editor(self):
-        # Pages at the waits for "1", "5", "3", "0", "0", Left, Left, "7", Enter, and the result
-        # screen's pause.
+        # Pages at the waits for "1", "5", "3", "0", "0", Left, Left, "7", Enter, the result
+        # screen's pause, and the main screen after it.
         self.browser.needs("type on a touch keyboard")
         native = native_pages.NativeRun(REFERENCE_PAGES,
                                         keys_for("15300") + [Key.LEFT] * 2 + keys_for("7\r "))
@@ -82,6 +82,10 @@ class TouchKeyboardTest(PageTestCase):
         self.assert_page(native.pages[8], "after 7 typed before the last two digits")
         self.until_the_page_waits(lambda: self.browser.press(Key.ENTER))
         self.assert_page(native.pages[9], "after Enter")
+        # Between entries the text input still holds something for the Backspace to take, so
+        # that it ends the pause as any key does.
+        self.until_the_page_waits(self.browser.touch_backspace)
+        self.assert_page(native.pages[10], "after the touch keyboard's Backspace at the pause")
 
 
 if __name__ == "__main__":
