@@ -228,6 +228,9 @@ class PageTest(PageTestCase):
                     self.open_page()
                     self.assertEqual(self.type_and_compare(keys, native(keys), report_at),
                                      "ended")
+                    # The run gave the display back as it found it: the screen is black.
+                    _, _, screen = self.browser.read_canvas("screen")
+                    self.assertFalse(any(screen), "the screen after the run is not black")
                     self.assertEqual(start(), "waiting")
                     self.assert_page(main_screen, "of the new run")
                     # The new run takes keys: 15300 and Enter give the result screen.
