@@ -55,11 +55,14 @@ class ScreenTest(PageTestCase):
         for width, height in ((1000, 750), (700, 525)):
             with self.subTest(window=f"{width} x {height}"):
                 self.browser.resize_and_wait(width, height)
-                # Each key redraws only its row's band of the screen; a resize redraws it all.
-                for key in keys_for("153") + [Key.BACKSPACE, Key.LEFT]:
+                # Each key redraws only its row's band of the screen, then Enter the whole
+                # result screen; a resize redraws it all, on a canvas made afresh at another
+                # size and back, so that nothing of the bands' drawing is left to it.
+                for key in keys_for("153") + [Key.BACKSPACE, Key.LEFT, Key.ENTER]:
                     self.browser.type_key(key, ["waiting"])
                 by_bands = self.browser.read_canvas("screen")
-                self.browser.evaluate("dispatchEvent(new Event('resize'))")
+                self.browser.resize_and_wait(width + 4, height + 3)
+                self.browser.resize_and_wait(width, height)
                 whole = self.browser.read_canvas("screen")
                 self.assertIsNone(pictures.differences(whole, by_bands),
                                   "screen pixels the bands left otherwise than a whole redraw")
