@@ -160,6 +160,21 @@ TEST(DomKeysTest, ATouchKeyboardsTypingAfterItsEditingKeysIsKept) {
   }
 }
 
+// On a layout without Latin letters the key's place names the letter: every letter key by its
+// place, with Ctrl and with Alt (the letters' scan codes on the PC keyboard).
+TEST(DomKeysTest, EveryLetterKeyGivesItsCtrlAndAltKeysByItsPlace) {
+  const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const int alt_codes[] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                           49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+  const std::string cyrillic = "\xD0\xB6";  // on no key of a Latin layout
+  for (int i = 0; i < 26; ++i) {
+    const std::string code = std::string("Key") + letters[i];
+    KeyTranslator table;
+    EXPECT_EQ(press(table, {code, cyrillic, ctrl}), Events{chr(i + 1)}) << code;
+    EXPECT_EQ(press(table, {code, cyrillic, alt}), Events{ext(alt_codes[i])}) << code;
+  }
+}
+
 TEST(DomKeysTest, AltWithKeypadDigitsGivesTheCodeWhenTheLeftAltIsReleased) {
   KeyTranslator table;
   const Press left_alt{"AltLeft", "Alt", alt};
