@@ -279,11 +279,15 @@ keys; the goal is at most 1.3 times the reference):
   pages whole milliseconds.
 - **Loading** costs vez the fetch and compilation of its WebAssembly module and the drawing of
   the main screen on top of what the blank page costs. The head of `index.html` starts the
-  module's download and compilation, so both overlap the script's; what is left is mostly the
-  program's first run up to its first wait (the main screen drawn, the whole page put on both
-  canvases), run before the engines' optimising compilers have the code: measured in the page,
-  about 20 ms in Chromium and 30 ms in Firefox, and in WebKit 40 to 250 ms, most of it the
-  first drawing on its canvases.
+  module's download and compilation, so both overlap the script's. Measured in the page, what
+  is left: in Chromium, the module is compiled 10 to 15 ms after the script has run, and the
+  program takes about 11 ms from then to its first wait, 7 of them the first two drawings on
+  the canvases (a few tenths of a millisecond each once the canvases are set up); in Firefox,
+  the module's compilation takes 30 to 45 ms from the first byte (the same bytes compiled once
+  they have all come take 8 ms, but then the program runs slower and the frame comes no
+  sooner), and the first two drawings 11 to 12 ms; in WebKit, the compilation takes 16 to 21
+  ms and the program's first run 23 to 28 ms, most of it the main screen drawn while WebKit
+  still interprets the code it has just loaded. The blank page needs none of these.
 - **CPU** is read from `/proc` for each of Chromium's processes, 3 s after the page came to
   wait (start-up work such as the background compilation of the module has died down), over
   5 s. The browser and its helpers tick over even for the blank page. The page's Web Audio
