@@ -26,14 +26,20 @@ STAND_IN_VIEW = r"""
 (() => {
   const view = new EventTarget();
   let cut = null;
+  let zoom = 1;
   const value = (get) => ({ get, configurable: true });
   Object.defineProperties(view, {
-    width: value(() => innerWidth), height: value(() => cut === null ? innerHeight : cut),
+    width: value(() => innerWidth / zoom), height: value(() => cut === null ? innerHeight : cut),
     offsetTop: value(() => 0), offsetLeft: value(() => 0), pageTop: value(() => 0),
-    pageLeft: value(() => 0), scale: value(() => 1),
+    pageLeft: value(() => 0), scale: value(() => zoom),
   });
   Object.defineProperty(window, 'visualViewport', value(() => view));
-  window.__cutView = (height) => { cut = height; view.dispatchEvent(new Event('resize')); };
+  // The view cut to a height; with a scale, as a pinch zooms it.
+  window.__cutView = (height, scale = 1) => {
+    cut = height;
+    zoom = scale;
+    view.dispatchEvent(new Event('resize'));
+  };
 })();
 """
 
@@ -113,6 +119,15 @@ class PhoneTest(PageTestCase):
         self.assert_row_in_view(self.layout(), REASKED_ROW, "the prompt asked again")
         # The keyboard goes down: the screen is back where it was.
         self.browser.evaluate("__cutView(null)")
+        self.assertEqual(self.layout()["box"], before["box"])
+
+    def test_a_view_zoomed_in_leaves_the_screen_where_it_stands(self):
+        # Whoever zooms in chooses what to look at: the page moves nothing into view.
+        self.add_page_script(STAND_IN_VIEW)
+        self.load(844, 390)
+        before = self.layout()
+        self.browser.evaluate("__cutView(120, 2)")
+        self.assertEqual(self.browser.type_key(Key.typed("1")), "waiting")
         self.assertEqual(self.layout()["box"], before["box"])
 
 
