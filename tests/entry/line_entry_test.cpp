@@ -427,7 +427,8 @@ TEST_F(LineEntryTest, PromptEndingInColumnEightyStartsTypingOnTheNextRow) {
   test.keyboard.type("5\r");
   EXPECT_EQ(enter_line(prompt), "5");
   EXPECT_EQ(screen_text(16, 79, 80), "? ");
-  EXPECT_EQ(screen_text(17, 1, 3), "5M ");
+  // The next row holds the typing and what was there before, nothing else.
+  EXPECT_EQ(screen_text(17, 1, 80), "5M" + std::string(78, ' '));
   EXPECT_EQ(get_cursor().row, 18);
 }
 
