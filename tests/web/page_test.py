@@ -161,7 +161,8 @@ class PageTest(PageTestCase):
         self.assertEqual(self.type_and_compare(keys, reference), "waiting")
 
     @for_each_case(**{f"{width}_x_{height}": [width, height] for width, height in
-                      ((1024, 768), (1280, 720), (600, 900), (801, 599), (333, 777))})
+                      ((1024, 768), (1280, 720), (1000, 800), (600, 900), (801, 599),
+                       (333, 777))})
     def test_the_screen_keeps_4_3_centred_between_black_bars(self, width, height):
         main_screen = native([]).pages[0]
         samples = uniform_points(main_screen, 9)
