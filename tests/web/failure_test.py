@@ -168,6 +168,21 @@ class PageFailureTest(PageTestCase):
         self.assertGreater(len(bells), 1)
         self.assertLessEqual(len(bells), presses - TYPE_AHEAD)
 
+    def test_an_error_of_another_script_leaves_the_page_running(self):
+        # A bookmarklet's error, or a promise of its refused, is none of the program's faults.
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+        self.browser.evaluate("""new Promise((resolve) => {
+            let told = 0;
+            const heard = () => { if (++told === 2) setTimeout(resolve, 0); };
+            addEventListener('error', heard, { once: true });
+            addEventListener('unhandledrejection', heard, { once: true });
+            setTimeout(() => { throw new Error('not the program'); }, 0);
+            Promise.reject(new TypeError('nor this'));
+        })""")
+        self.assertEqual(self.browser.state(), "waiting")
+        self.assertEqual(self.browser.evaluate(NOTICE), [])
+        self.still_takes_keys()
+
     def test_a_fault_of_the_program_is_told_and_a_key_starts_it_again(self):
         faults = {
             # How the runtime ends the program on any fault it meets, running out of memory
