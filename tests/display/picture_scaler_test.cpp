@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "display/page_image.h"
 
@@ -26,17 +27,18 @@ void scramble_rows(Page& page, RowSpan rows, unsigned seed) {
     page[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(random() & 15);
 }
 
-std::vector<std::uint32_t> packed(const Page& page) {
+std::vector<std::uint32_t> packed(const Page& page, PixelLayout layout = argb_pixels) {
   std::vector<std::uint32_t> pixels(page_size);
-  pack_page_rows(page, default_palette, argb_pixels, {0, screen_height}, pixels.data(),
+  pack_page_rows(page, default_palette, layout, {0, screen_height}, pixels.data(),
                  screen_width * 4);
   return pixels;
 }
 
-std::vector<std::uint32_t> scaled_whole(const Page& page, Size size) {
+std::vector<std::uint32_t> scaled_whole(const Page& page, Size size,
+                                        PixelLayout layout = argb_pixels) {
   PictureScaler scaler;
   scaler.set_size(size);
-  scaler.take_page_rows(packed(page).data(), {0, screen_height});
+  scaler.take_page_rows(packed(page, layout).data(), {0, screen_height});
   std::vector<std::uint32_t> picture(static_cast<std::size_t>(size.width * size.height));
   scaler.write_picture_rows({0, static_cast<std::int16_t>(size.height)},
                             reinterpret_cast<std::uint8_t*>(picture.data()), size.width * 4);
@@ -64,38 +66,49 @@ constexpr Size sizes[] = {{1280, 960}, {1200, 900}, {1024, 768}, {800, 600},
                           {640, 480},  {1440, 1080}, {400, 300}};
 
 // Each channel is the rule's value rounded: half a step from it at most, and the little more
-// that shares of 65536 and the 8 bits kept below a channel between the two passes give.
+// that shares of 65536 and the 8 bits kept below a channel between the two passes give. The
+// window takes whatever layout of byte channels its surface has, so a colour may sit in any of
+// the four bytes: in the lower three as ARGB8888 holds them, in the upper three as RGBA8888.
 TEST(PictureScalerTest, EachChannelIsTheRulesValueRounded) {
   const std::unique_ptr<Page> page = scrambled_page(1);
-  const std::vector<std::uint32_t> pixels = packed(*page);
-  for (const Size size : sizes) {
-    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-    const std::vector<std::uint32_t> picture = scaled_whole(*page, size);
-    double furthest = 0;
-    for (int y = 0; y < size.height; ++y) {
-      const Sample down = sample_at(y, screen_height, size.height);
-      for (int x = 0; x < size.width; ++x) {
-        const Sample across = sample_at(x, screen_width, size.width);
-        const auto at = [&](int column, int row) {
-          return pixels[static_cast<std::size_t>(row * screen_width + column)];
-        };
-        for (const int shift : {0, 8, 16}) {
-          const auto channel = [shift](std::uint32_t pixel) {
-            return static_cast<double>(pixel >> shift & 255);
+  const struct {
+    const char* name;
+    PixelLayout layout;
+  } layouts[] = {{"ARGB8888", argb_pixels}, {"RGBA8888", {24, 16, 8, 0}}};
+  for (const auto& [name, layout] : layouts) {
+    for (const Size size : sizes) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(size.width) + " x " +
+                   std::to_string(size.height));
+      const std::vector<std::uint32_t> pixels = packed(*page, layout);
+      const std::vector<std::uint32_t> picture = scaled_whole(*page, size, layout);
+      double furthest = 0;
+      for (int y = 0; y < size.height; ++y) {
+        const Sample down = sample_at(y, screen_height, size.height);
+        for (int x = 0; x < size.width; ++x) {
+          const Sample across = sample_at(x, screen_width, size.width);
+          const auto at = [&](int column, int row) {
+            return pixels[static_cast<std::size_t>(row * screen_width + column)];
           };
-          const double top = channel(at(across.first, down.first)) +
-                             (channel(at(across.second, down.first)) -
-                              channel(at(across.first, down.first))) * across.weight;
-          const double bottom = channel(at(across.first, down.second)) +
-                                (channel(at(across.second, down.second)) -
-                                 channel(at(across.first, down.second))) * across.weight;
-          const double expected = top + (bottom - top) * down.weight;
-          const double shown = channel(picture[static_cast<std::size_t>(y * size.width + x)]);
-          furthest = std::max(furthest, std::abs(shown - expected));
+          for (const int shift : {0, 8, 16, 24}) {
+            const auto channel = [shift](std::uint32_t pixel) {
+              return static_cast<double>(pixel >> shift & 255);
+            };
+            const double top =
+                channel(at(across.first, down.first)) +
+                (channel(at(across.second, down.first)) - channel(at(across.first, down.first))) *
+                    across.weight;
+            const double bottom =
+                channel(at(across.first, down.second)) +
+                (channel(at(across.second, down.second)) - channel(at(across.first, down.second))) *
+                    across.weight;
+            const double expected = top + (bottom - top) * down.weight;
+            const double shown = channel(picture[static_cast<std::size_t>(y * size.width + x)]);
+            furthest = std::max(furthest, std::abs(shown - expected));
+          }
         }
       }
+      EXPECT_LE(furthest, 0.51);
     }
-    EXPECT_LE(furthest, 0.51);
   }
 }
 
