@@ -348,8 +348,8 @@ var vezPage = (function () {
   // program's line again. A word being composed (predictive typing) is handed over once it is
   // finished.
   // Writing a focused text input costs a browser more than drawing the echo does, so the input
-  // takes the program's line in the first task after the next frame, the echo already out, and
-  // only what changed; a screen reader reads it as soon. Until then `inField` is what it shows.
+  // takes the program's line as the next frame is made, the echo already drawn, and only what
+  // changed; a screen reader reads it in the same frame. Until then `inField` is what it shows.
   const held = ' ';
   let told = { text: held, cursor: 1 };
   let inField = told;
@@ -367,7 +367,7 @@ var vezPage = (function () {
   function showEntryAfterFrame() {
     if (entryDue) return;
     entryDue = true;
-    requestAnimationFrame(() => setTimeout(() => { if (entryDue && !composing) showEntry(); }, 0));
+    requestAnimationFrame(() => { if (entryDue && !composing) showEntry(); });
   }
 
   // What was typed into the text input: what stands between the parts it has in common with

@@ -81,8 +81,8 @@ PROBE = r"""
     check();
   });
   // Settles in the first task after the next frame, once what the page leaves until its echo
-  // is out (the text input taking the line being edited) is done: the page asked for the frame
-  // and the task first.
+  // is drawn (the text input taking the line being edited) is done: the page asked for the
+  // frame first.
   probe.settled = () => new Promise((resolve) => {
     requestAnimationFrame(() => setTimeout(resolve, 0));
   });
