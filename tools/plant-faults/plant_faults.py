@@ -556,7 +556,7 @@ class WebWorker(Worker):
     program that the web tests compare with (build/vez of the tree), and the native tests of the
     files that both builds compile, which run first for a fault in one of those."""
 
-    FIRST_PASS = r"-E ^(firefox|webkit)\."
+    FIRST_PASS = r"-E '^(firefox|webkit)\.'"
 
     def __init__(self, number, out, args):
         super().__init__(number, out, args)
