@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "display/page_image.h"
+#include "failing_sdl_calls.h"
 #include "pictures/window_picture.h"
 #include "sdl_events.h"
 
@@ -128,6 +129,8 @@ TEST_P(SdlWindowTest, AResizeShowsTheSamePictureAtTheNewSize) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     resize(width, height);
     expect_shows({{7, 1}, {147, 14}, {287, 10}, {343, 1}});
+    // The page's texture and one scaled page at most: a new scale lets the last one go.
+    EXPECT_LE(sdl_textures_alive(), 2);
   }
 }
 

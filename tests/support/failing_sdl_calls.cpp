@@ -1,14 +1,19 @@
 // Preloaded into the program by end-to-end tests (LD_PRELOAD), or linked into a test program:
 // the SDL call named in VEZ_FAILING_SDL_CALL fails each time, as SDL's own failures do, with an
 // error that names it; every other call goes to SDL. Failures that no driver can be made to give
-// on demand.
+// on demand. It also counts the textures made and not yet destroyed.
+#include "failing_sdl_calls.h"
+
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
+std::atomic<int> textures_alive{0};
 
 bool fails(const char* call) {
   const char* named = std::getenv("VEZ_FAILING_SDL_CALL");
@@ -38,7 +43,15 @@ SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
 
 SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w, int h) {
   if (fails("SDL_CreateTexture")) return nullptr;
-  return sdls<decltype(SDL_CreateTexture)>("SDL_CreateTexture")(renderer, format, access, w, h);
+  SDL_Texture* made =
+      sdls<decltype(SDL_CreateTexture)>("SDL_CreateTexture")(renderer, format, access, w, h);
+  if (made != nullptr) ++textures_alive;
+  return made;
+}
+
+void SDL_DestroyTexture(SDL_Texture* texture) {
+  if (texture != nullptr) --textures_alive;
+  sdls<decltype(SDL_DestroyTexture)>("SDL_DestroyTexture")(texture);
 }
 
 SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
@@ -52,3 +65,7 @@ int SDL_LockTexture(SDL_Texture* texture, const SDL_Rect* rect, void** pixels, i
 }
 
 }  // extern "C"
+
+int sdl_textures_alive() {
+  return textures_alive;
+}
