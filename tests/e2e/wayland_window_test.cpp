@@ -379,6 +379,26 @@ TEST_F(WaylandWindowTest, WithBothDisplaysNamedTheWindowOpensOnWayland) {
   EXPECT_EQ(end.exit_status, 0);
 }
 
+// A Wayland desktop matches a window with its launcher, and so its icon and name in the dock,
+// by the application id the window gives the compositor: the desktop entry's name.
+TEST_F(WaylandWindowTest, TheWindowCarriesTheDesktopEntrysApplicationId) {
+  ChildOptions options = vez_options_;
+  // The client library writes each request it sends on standard error.
+  options.set_environment.push_back({"WAYLAND_DEBUG", "client"});
+  options.unset_environment.push_back("SDL_VIDEO_WAYLAND_WMCLASS");
+  ChildProcess vez({VEZ_BINARY}, options);
+  ASSERT_TRUE(vez.await_output(prompt, 30s)) << vez.finish(1s).errors;
+  const ChildEnd end = vez.terminate(20s);
+  EXPECT_FALSE(end.timed_out);
+  std::vector<std::string> app_ids;
+  for (std::size_t at = end.errors.find(".set_app_id("); at != std::string::npos;
+       at = end.errors.find(".set_app_id(", at + 1))
+    app_ids.push_back(end.errors.substr(at, end.errors.find(')', at) + 1 - at));
+  EXPECT_FALSE(app_ids.empty()) << "no application id was given";
+  for (const std::string& app_id : app_ids)
+    EXPECT_EQ(app_id, ".set_app_id(\"io.github.vezcalc.vez\")");
+}
+
 TEST_F(WaylandWindowTest, AltEnterFillsTheOutputAndBringsTheWindowBack) {
   const Page main_screen = pages_at_every_wait("").front();
   ChildProcess vez({VEZ_BINARY}, vez_options_);
