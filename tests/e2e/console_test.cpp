@@ -327,6 +327,30 @@ TEST(ConsoleTest, StoppedDuringTheClosingWaitTheTerminalIsGivenBackUntilItContin
   }
 }
 
+// Stopped by a signal it cannot catch, the run cannot give the terminal back, and the shell
+// takes it and makes it cooked again for its own line; once continued, the wait is raw again
+// and one key ends it, with no Enter after it.
+TEST(ConsoleTest, ContinuedAfterAStopItCouldNotCatchTheClosingWaitIsRawAgain) {
+  ChildOptions options = at_a_users_terminal();
+  options.shell_job = true;
+  ChildProcess vez({VEZ_BINARY}, options);
+  ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).errors;
+  ASSERT_TRUE(await_raw_terminal(vez));
+  kill(vez.pid(), SIGSTOP);
+  ASSERT_TRUE(await_stopped(vez.pid()));
+  termios shells{};
+  ASSERT_EQ(tcgetattr(vez.terminal(), &shells), 0);
+  shells.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
+  ASSERT_EQ(tcsetattr(vez.terminal(), TCSANOW, &shells), 0);
+  kill(vez.pid(), SIGCONT);
+  ASSERT_TRUE(await_raw_terminal(vez)) << "raw again after continuing";
+  vez.send("x");
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out) << "a key ends the wait";
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
+}
+
 // A display is there, but the window, its renderer or the texture of its page cannot be made:
 // the run ends with its report as without a display, instead of waiting at a prompt nobody
 // sees. The dummy driver's renderer draws on the CPU, so the window would draw into its own
