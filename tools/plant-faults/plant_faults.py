@@ -451,17 +451,27 @@ class Worker:
     def set_up(self, source):
         self.tree.mkdir(parents=True, exist_ok=True)
         sync_tree(source, self.tree)
-        a = self.args
-        if run(["cmake", "--preset", a.preset, "-DVEZ_WERROR=OFF"], self.tree, self.log) != 0:
-            raise SystemExit(f"worker {self.number}: configuring failed, see {self.log}")
+        self.configure()
+        self.build_unchanged()
+        self.note_object_code()
+        self.leave_out(self.run_tests(stop_on_failure=False))
+
+    def configure(self):
+        if run(["cmake", "--preset", self.args.preset, "-DVEZ_WERROR=OFF"], self.tree, self.log) != 0:
+            raise SystemExit(f"worker {self.number}: configuring {self.args.preset} failed, see {self.log}")
         self.build = self.build_dir()
+
+    def build_unchanged(self):
         if not self.build_all():
             raise SystemExit(f"worker {self.number}: the unchanged tree does not build, see {self.log}")
+
+    def note_object_code(self):
         self.objects_of = self.read_dependencies()
         self.object_hashes = {obj: self.code_hash(obj) for objs in self.objects_of.values() for obj in objs}
-        failed = self.run_tests(stop_on_failure=False)
+
+    def leave_out(self, failed):
+        # tests that fail without a fault tell nothing about one
         if failed:
-            # tests that fail without a fault tell nothing about one
             self.excluded = failed
             with open(self.log, "a") as out:
                 out.write("failing before any fault, left out: %s\n" % " ".join(failed))
@@ -569,28 +579,20 @@ class WebWorker(Worker):
     def set_up(self, source):
         self.tree.mkdir(parents=True, exist_ok=True)
         sync_tree(source, self.tree)
-        native = self.native
-        for w in (native, self):
-            if run(["cmake", "--preset", w.args.preset, "-DVEZ_WERROR=OFF"], self.tree, self.log) != 0:
-                raise SystemExit(f"worker {self.number}: configuring {w.args.preset} failed, see {self.log}")
-            w.build = w.build_dir()
-        if not self.build_all():
-            raise SystemExit(f"worker {self.number}: the unchanged tree does not build, see {self.log}")
-        native.objects_of = native.read_dependencies()
-        native.object_hashes = {obj: native.code_hash(obj) for objs in native.objects_of.values() for obj in objs}
+        self.native.configure()
+        self.configure()
+        self.build_unchanged()
+        self.native.note_object_code()
         self.programs = {prog: file_hash(prog) for prog in self.native_test_programs()}
         self.objects_of = self.read_dependencies()
-        for rel in tree_files(self.tree):
+        for rel in tree_files(source):
             if rel.startswith("src/") and is_script(rel):
                 self.objects_of.setdefault(rel, set())
         self.site_digest = self.built_site_digest()
         if self.args.list:
             return
         failed, _ = self.run_pass([], stop_on_failure=False)
-        if failed:
-            self.excluded = failed
-            with open(self.log, "a") as out:
-                out.write("failing before any fault, left out: %s\n" % " ".join(failed))
+        self.leave_out(failed)
 
     def build_all(self):
         return self.native.build_all() and super().build_all()
