@@ -16,12 +16,16 @@ SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "t
 TIME_OUT = 60
 
 
+def take_sigint_as_from_a_terminal():
+    # The tests may run with SIGINT ignored or blocked, and the server inherits both.
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+    signal.pthread_sigmask(signal.SIG_UNBLOCK, {signal.SIGINT})
+
+
 def start_server(folder, port):
-    # SIGINT as a terminal delivers it, even where the tests run with it ignored.
     return subprocess.Popen(
         [sys.executable, SERVER, folder, "--port", str(port)], stdout=subprocess.PIPE,
-        stderr=subprocess.PIPE, text=True,
-        preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+        stderr=subprocess.PIPE, text=True, preexec_fn=take_sigint_as_from_a_terminal)
 
 
 class ServeSiteTest(unittest.TestCase):

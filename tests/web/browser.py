@@ -123,9 +123,11 @@ class Unsupported(unittest.SkipTest):
 
 def die_with_parent():
     """A browser is killed when the test dies, even by SIGKILL, as on a time-out; the
-    processes it starts follow it."""
+    processes it starts follow it. It takes SIGTERM even where the tests run with signals
+    blocked, which it would inherit."""
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+    signal.pthread_sigmask(signal.SIG_SETMASK, [])
 
 
 def start_announcing(command, env, address_in, errors):
