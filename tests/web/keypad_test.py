@@ -46,29 +46,46 @@ class KeypadTest(PageTestCase):
     def test_keypad_digits_with_either_alt_held(self):
         # The left Alt held over keypad digits types the code they make when it is let go, the
         # right Alt held as well or not; the right Alt alone, as AltGr, lets them type their
-        # digits. Pressed as a keyboard sends them, Alt's own key events included.
-        for alts, typed in ((["AltLeft"], "A"), (["AltRight"], "65"),
-                            (["AltRight", "AltLeft"], "A")):
-            with self.subTest(alts=alts):
-                native = native_pages.NativeRun(REFERENCE_PAGES, keys_for(typed))
+        # digits. Pressed as a keyboard sends them, Alt's own key events included. An Alt
+        # pressed before the page lost the focus was let go elsewhere: it is no longer held,
+        # and the left Alt held as the focus comes back counts as the browser tells it.
+        # Each case: the Alts pressed before the focus was lost, those pressed after it, those
+        # let go after the digits, and what the digits 6 5 type. A 7 typed last wakes the
+        # program whatever they typed.
+        cases = (
+            ([], ["AltLeft"], ["AltLeft"], "A"),
+            ([], ["AltRight"], ["AltRight"], "65"),
+            ([], ["AltRight", "AltLeft"], ["AltLeft", "AltRight"], "A"),
+            (["AltRight"], [], ["AltLeft"], "A"),
+            (["AltLeft"], ["AltRight"], ["AltRight"], "65"),
+        )
+        for before_blur, pressed, released, typed in cases:
+            with self.subTest(before_blur=before_blur, pressed=pressed):
+                native = native_pages.NativeRun(REFERENCE_PAGES, keys_for(typed + "7"))
                 self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
                 self.assertEqual(self.browser.after(lambda: self.browser.evaluate(f"""
                     (() => {{
                       const send = (type, key, code, altKey) => document.dispatchEvent(
                         new KeyboardEvent(type, {{ key, code, altKey, bubbles: true,
                                                    cancelable: true }}));
-                      const alts = {alts!r};
-                      for (const alt of alts) send('keydown', 'Alt', alt, true);
+                      const before = {before_blur!r};
+                      for (const alt of before) send('keydown', 'Alt', alt, true);
+                      if (before.length) dispatchEvent(new FocusEvent('blur'));
+                      for (const alt of {pressed!r}) send('keydown', 'Alt', alt, true);
                       for (const digit of '65') {{
                         send('keydown', digit, 'Numpad' + digit, true);
                         send('keyup', digit, 'Numpad' + digit, true);
                       }}
-                      alts.reverse().forEach((alt, i) =>
-                        send('keyup', 'Alt', alt, i + 1 < alts.length));
+                      const released = {released!r};
+                      released.forEach((alt, i) =>
+                        send('keyup', 'Alt', alt, i + 1 < released.length));
+                      send('keydown', '7', 'Digit7', false);
+                      send('keyup', '7', 'Digit7', false);
                     }})()"""), ["waiting"]), "waiting")
                 difference = pictures.differences(native.pages[-1],
                                                   self.browser.read_canvas("page"))
-                self.assertIsNone(difference, f"the page after {alts} with 6 5: {difference}")
+                self.assertIsNone(difference, f"the page after {before_blur}, the focus "
+                                  f"lost, {pressed} with 6 5, then 7: {difference}")
 
 
 if __name__ == "__main__":
