@@ -180,9 +180,11 @@ class PageTest(PageTestCase):
                         f"a larger 4:3 box fits: {box}")
         self.assertAlmostEqual(left, width - box_width - left, delta=1, msg=box)
         # A window held upright has the screen at its top, clear of an on-screen
-        # keyboard; any other is centred.
-        self.assertAlmostEqual(top, 0 if height > width else height - box_height - top,
-                               delta=1, msg=box)
+        # keyboard, with no row of the window above it; any other is centred.
+        if height > width:
+            self.assertEqual(top, 0, box)
+        else:
+            self.assertAlmostEqual(top, height - box_height - top, delta=1, msg=box)
         # The page's controls (the full-screen button) may stand anywhere.
         controls = self.browser.evaluate(
             "Array.from(document.body.querySelectorAll('*'))"

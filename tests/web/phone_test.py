@@ -94,8 +94,12 @@ class PhoneTest(PageTestCase):
         layout = self.layout()
         self.assert_largest_4_3(layout, "the screen")
         top = layout["box"][1]
-        self.assertAlmostEqual(top, 0 if where == "top" else (height - layout["box"][3]) / 2,
-                               delta=1, msg=f"the screen's top: {layout}")
+        # At the top, no row of the window stands above the screen.
+        if where == "top":
+            self.assertEqual(top, 0, f"the screen's top: {layout}")
+        else:
+            self.assertAlmostEqual(top, (height - layout["box"][3]) / 2, delta=1,
+                                   msg=f"the screen's top: {layout}")
         self.assert_row_in_view(layout, PROMPT_ROW, "the prompt's row")
 
     # The window, and the height in view with the keyboard up.
