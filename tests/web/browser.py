@@ -34,6 +34,9 @@ PROBE = r"""
 (() => {
   const probe = { bells: [], states: [], keys: [] };
   window.__vezProbe = probe;
+  // The probe's own frames, which holdFrames leaves running.
+  const requestFrame = window.requestAnimationFrame;
+  const nextFrame = requestFrame.bind(window);
   const start = OscillatorNode.prototype.start;
   OscillatorNode.prototype.start = function (...args) {
     probe.bells.push({ type: this.type, frequency: this.frequency.value });
@@ -54,7 +57,7 @@ PROBE = r"""
       const state = { value, time: now, frame: null };
       probe.states.push(state);
       // The time of the next frame, the first that can show what was drawn before the wait.
-      if (value === 'waiting') requestAnimationFrame(() => { state.frame = performance.now(); });
+      if (value === 'waiting') nextFrame(() => { state.frame = performance.now(); });
     });
     settle();
   }).observe(document, { subtree: true, attributes: true, attributeOldValue: true,
@@ -68,7 +71,7 @@ PROBE = r"""
   probe.resized = (width, height) => new Promise((resolve) => {
     const check = () => {
       if (innerWidth === width && innerHeight === height) probe.frames(2).then(resolve);
-      else requestAnimationFrame(check);
+      else nextFrame(check);
     };
     check();
   });
@@ -84,11 +87,28 @@ PROBE = r"""
   // is drawn (the text input taking the line being edited) is done: the page asked for the
   // frame first.
   probe.settled = () => new Promise((resolve) => {
-    requestAnimationFrame(() => setTimeout(resolve, 0));
+    nextFrame(() => setTimeout(resolve, 0));
   });
   probe.frames = (count) => new Promise((resolve) => {
-    const step = (time) => { if (--count <= 0) resolve(time); else requestAnimationFrame(step); };
-    requestAnimationFrame(step);
+    const step = (time) => { if (--count <= 0) resolve(time); else nextFrame(step); };
+    nextFrame(step);
+  });
+  // Holds back the frames the page asks for until releaseFrames, which runs their callbacks
+  // in the next frame, in order, and settles with how many there were: what the page leaves
+  // to its next frame then comes after whatever the test does meanwhile.
+  let heldFrames = [];
+  probe.holdFrames = () => {
+    heldFrames = [];
+    window.requestAnimationFrame = (callback) => heldFrames.push(callback);
+  };
+  probe.releaseFrames = () => new Promise((resolve) => {
+    const callbacks = heldFrames;
+    heldFrames = [];
+    window.requestAnimationFrame = requestFrame;
+    nextFrame((time) => {
+      callbacks.forEach((callback) => callback(time));
+      resolve(callbacks.length);
+    });
   });
 })();
 """
@@ -292,6 +312,16 @@ class Browser:
         self.needs("type on a touch keyboard")
         raise NotImplementedError
 
+    def commit(self, text):
+        """Ends the word being composed as `text`, the word the input method settled on."""
+        self.needs("type on a touch keyboard")
+        raise NotImplementedError
+
+    def cancel_composition(self):
+        """Ends the word being composed with nothing typed, as Esc does in an input method."""
+        self.needs("type on a touch keyboard")
+        raise NotImplementedError
+
     def touch_backspace(self):
         """A touch keyboard's Backspace: an editing command on a key the page cannot name."""
         self.needs("type on a touch keyboard")
@@ -343,6 +373,21 @@ class Browser:
 
     def bells(self):
         return self.evaluate("__vezProbe.bells")
+
+    def entry_field(self):
+        """The page's text input: its text and its caret (the start and end of its selection)."""
+        return tuple(self.evaluate(
+            "((field) => [field.value, field.selectionStart, field.selectionEnd])"
+            "(document.getElementById('typing'))"))
+
+    def hold_frames(self):
+        """Keeps what the page leaves to its next frame from running until release_frames."""
+        self.evaluate("__vezProbe.holdFrames()")
+
+    def release_frames(self):
+        """Runs what the page left to its next frame since hold_frames, in a frame; returns
+        how many frames the page had asked for."""
+        return self.evaluate("__vezProbe.releaseFrames()")
 
     def open(self, url):
         """Loads the page and waits until it first waits for a key."""

@@ -192,6 +192,14 @@ class Chromium(SocketBrowser):
         self.call("Input.imeSetComposition", text=text, selectionStart=len(text),
                   selectionEnd=len(text))
 
+    def commit(self, text):
+        """Ends the word being composed as `text`: the text inserted in its place."""
+        self.call("Input.insertText", text=text)
+
+    def cancel_composition(self):
+        """Ends the word being composed with nothing typed: an empty composition ends it."""
+        self.call("Input.imeSetComposition", text="", selectionStart=0, selectionEnd=0)
+
     def touch_backspace(self):
         """A touch keyboard's Backspace: an editing command on a key the page cannot name
         (key code 229)."""

@@ -1,5 +1,10 @@
 """Debian's Firefox (firefox-esr), headless, driven over WebDriver BiDi on the port its
---remote-debugging-port opens; no other driver is needed."""
+--remote-debugging-port opens; no other driver is needed.
+
+A touch keyboard's typing and a composed word come through Firefox's own input method for
+automation (its text input processor), reached from the browser window's script, which BiDi
+evaluates when Firefox is started with --remote-allow-system-access: the page's text input gets
+the engine's own composition and input events, and its own editing."""
 
 import base64
 import json
@@ -34,12 +39,25 @@ PREFERENCES = {
 }
 
 
+# The input method, made once in the browser window and bound to it; its key presses carry the
+# flags that the call names.
+INPUT_METHOD = """(() => {
+  if (!window.__vezInputMethod) {
+    const method = Cc['@mozilla.org/text-input-processor;1']
+      .createInstance(Ci.nsITextInputProcessor);
+    if (!method.beginInputTransactionForTests(window)) throw new Error('no input transaction');
+    gBrowser.selectedBrowser.focus();
+    window.__vezInputMethod = method;
+  }
+  return window.__vezInputMethod;
+})()"""
+
+
 class Firefox(SocketBrowser):
     """One headless Firefox with one browsing context."""
 
     name = "firefox"
-    limits = {**webdriver_actions.LIMITS,
-              "switch full screen": "headless Firefox denies every request for full screen",
+    limits = {"switch full screen": "headless Firefox denies every request for full screen",
               "run Web Audio": "with no sound server, as under test, Firefox keeps every "
                                "audio context suspended"}
 
@@ -49,9 +67,12 @@ class Firefox(SocketBrowser):
                 f"no Firefox at {FIREFOX}: scripts/install-deps.sh installs Debian's firefox-esr")
         super().__init__("vez-firefox-")
         try:
+            self._window = None
             self._start()
             self._call("session.new", capabilities={"alwaysMatch": {"acceptInsecureCerts": True}})
             self._context = self._call("browsingContext.getTree")["contexts"][0]["context"]
+            # Made before any page, as the focus it gives the page's window would reach a page.
+            self._input_method("")
         except BaseException:
             self.close()
             raise
@@ -63,7 +84,7 @@ class Firefox(SocketBrowser):
         temporary = os.path.join(self._profile, "tmp")
         os.mkdir(temporary)
         command = [FIREFOX, "--headless", "--no-remote", "--remote-debugging-port=0",
-                   "--profile", self._profile, "about:blank"]
+                   "--remote-allow-system-access", "--profile", self._profile, "about:blank"]
         self._process, address = start_announcing(
             command, dict(os.environ, TMPDIR=temporary, MOZ_CRASHREPORTER_DISABLE="1"),
             lambda line: line.rsplit(" ", 1)[1] if line.startswith("WebDriver BiDi listening on ")
@@ -151,3 +172,49 @@ class Firefox(SocketBrowser):
 
     def touch(self, x, y):
         self._perform(webdriver_actions.tap_actions(x, y, "touch"))
+
+    # A touch keyboard's typing, through Firefox's input method.
+
+    def _input_method(self, statement):
+        """Runs a statement with `method`, the input method, in the browser window."""
+        if self._window is None:
+            tree = self._call("browsingContext.getTree", **{"moz:scope": "chrome"})
+            self._window = tree["contexts"][0]["context"]
+        answer = self._call("script.evaluate", target={"context": self._window},
+                            expression=f"((method) => {{ {statement}; }})({INPUT_METHOD})",
+                            awaitPromise=True, resultOwnership="none")
+        if answer.get("type") == "exception":
+            raise BrowserError(f"the input method: {statement}: "
+                               f"{answer['exceptionDetails'].get('text')}")
+
+    def insert_text(self, text):
+        """Types text as a touch keyboard commits it."""
+        self._input_method(f"method.commitCompositionWith({json.dumps(text)})")
+
+    def compose(self, text):
+        """Shows text as a word still being composed, the caret at its end."""
+        self._input_method(f"method.setPendingCompositionString({json.dumps(text)});"
+                           f"method.appendClauseToPendingComposition({len(text)}, "
+                           "method.ATTR_RAW_CLAUSE);"
+                           f"method.setCaretInPendingComposition({len(text)});"
+                           "method.flushPendingComposition()")
+
+    def commit(self, text):
+        self._input_method(f"method.commitCompositionWith({json.dumps(text)})")
+
+    def cancel_composition(self):
+        self._input_method("method.cancelComposition()")
+
+    def touch_backspace(self):
+        """A touch keyboard's Backspace: key code 229, and the deletion left to the engine."""
+        event = json.dumps({"key": "Backspace", "code": "", "keyCode": 229})
+        self._input_method(f"const event = new KeyboardEvent('', {event});"
+                           "method.keydown(event); method.keyup(event)")
+
+    def press_for_input_method(self, key):
+        """The press of a key that the input method takes: key code 229, the text it would type
+        kept by the input method."""
+        event = json.dumps({"key": key.key, "code": key.code, "keyCode": 229})
+        self._input_method(f"const event = new KeyboardEvent('', {event});"
+                           "method.keydown(event, method.KEY_DEFAULT_PREVENTED);"
+                           "method.keyup(event, method.KEY_DEFAULT_PREVENTED)")

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import Key, PageTestCase, keys_for  # noqa: E402
+from browser import Key, PageTestCase, for_each_case, keys_for  # noqa: E402
 
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
 
@@ -87,6 +87,86 @@ class TouchKeyboardTest(PageTestCase):
         self.until_the_page_waits(self.browser.touch_backspace)
         self.assert_page(native.pages[10], "after the touch keyboard's Backspace at the pause")
 
+
+class ComposedWordTest(PageTestCase):
+    """A word composed in an input method (a phone's predictive keyboard, a desktop's input
+    method for another script): the program gets the word once it is finished, once, and
+    nothing of a word given up; the keys the input method takes on the way type nothing; and
+    the page leaves the text input alone while a word is being composed there, even when its
+    own update of the input, which waits for the next frame, comes meanwhile.
+
+    Chromium composes through the DevTools protocol's input method and Firefox through its own
+    input method for automation, both with the engine's own editing of the text input; WebKit,
+    whose WebDriver has none, has the composition played by a script in the page."""
+
+    def setUp(self):
+        super().setUp()
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+
+    def until_the_page_waits(self, action):
+        seen = self.browser.state_changes()
+        action()
+        state, _ = self.browser.reach(["waiting", "ended"], seen)
+        self.assertEqual(state, "waiting")
+
+    def play(self, steps):
+        """Plays ("press", a Key or the character of one, typed on the keyboard), ("compose",
+        the word so far, after the press of its last key, which the input method takes),
+        ("commit", the finished word) and ("cancel", the word given up); returns the keys that
+        type the same on the keyboard."""
+        keys = []
+        for step, text in steps:
+            if step == "press":
+                key = text if isinstance(text, Key) else Key.typed(text)
+                self.until_the_page_waits(lambda: self.browser.press(key))
+                keys.append(key)
+            elif step == "compose":
+                self.browser.press_for_input_method(Key.typed(text[-1]))
+                self.browser.compose(text)
+            elif step == "commit":
+                self.until_the_page_waits(lambda: self.browser.commit(text))
+                keys += keys_for(text)
+            else:
+                self.browser.cancel_composition()
+        return keys
+
+    def assert_entry(self, keys, text, caret):
+        """The page is the native program's after the keys, and the text input holds the line
+        being edited with the caret at its cursor."""
+        native = native_pages.NativeRun(REFERENCE_PAGES, keys)
+        difference = pictures.differences(native.pages[len(keys)],
+                                          self.browser.read_canvas("page"))
+        self.assertIsNone(difference, f"the page after {keys}: {difference}")
+        self.browser.evaluate("__vezProbe.settled()")
+        self.assertEqual(self.browser.entry_field(), (text, caret, caret))
+
+    @for_each_case(
+        after_several_steps=([("press", "1"), ("compose", "5"), ("compose", "53"),
+                              ("compose", "530"), ("commit", "530")], "1530", 4),
+        as_another_word_than_its_last_step=([("press", "1"), ("compose", "5"),
+                                             ("compose", "53"), ("commit", "7")], "17", 2),
+        given_up=([("press", "1"), ("compose", "5"), ("compose", "53"), ("cancel", ""),
+                   ("press", "2")], "12", 2),
+        at_the_cursor_within_the_entry=([("press", "1"), ("press", "5"), ("press", "3"),
+                                         ("press", Key.LEFT), ("press", Key.LEFT),
+                                         ("compose", "7"), ("commit", "7")], "173", 2))
+    def test_a_composed_word_is_typed_once_when_it_is_finished(self, steps, text, caret):
+        self.assert_entry(self.play(steps), text, caret)
+
+    @for_each_case(finished=([("commit", "53")], "153", 3),
+                   given_up=([("cancel", ""), ("press", "2")], "12", 2))
+    def test_the_text_input_keeps_a_word_being_composed(self, end, text, caret):
+        # The key's echo is drawn before its wait; the text input takes the program's line in
+        # the frame after it, which comes here once a word is being composed. The frame that
+        # shows the first, empty, line has come before.
+        self.browser.evaluate("__vezProbe.settled()")
+        self.browser.hold_frames()
+        keys = self.play([("press", "1"), ("compose", "5")])
+        self.assertGreater(self.browser.release_frames(), 0,
+                           "the page asked for no frame to show the line in the text input")
+        self.assertEqual(self.browser.entry_field(), ("5", 1, 1),
+                         "the word being composed, after the frame that came meanwhile")
+        self.assert_entry(keys + self.play(end), text, caret)
 
 if __name__ == "__main__":
     unittest.main()

@@ -15,9 +15,9 @@ KEYPAD = {
     ("Numpad7", "Home"): "\ue057", ("Numpad1", "End"): "\ue056",
     ("NumpadEnter", "Enter"): "\ue007",
 }
-# What neither WebDriver can do.
+# What WebDriver's input actions cannot do.
 LIMITS = {"type on a touch keyboard": "WebDriver's input actions have no input method, so no "
-                                      "on-screen keyboard's typing or composed words"}
+                                      "on-screen keyboard's typing"}
 SHIFT, CONTROL, ALT = "\ue008", "\ue009", "\ue00a"
 
 

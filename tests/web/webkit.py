@@ -1,5 +1,11 @@
 """WebKitGTK's MiniBrowser under a private Xvfb, driven over W3C WebDriver by Debian's
-WebKitWebDriver (webkit2gtk-driver) on 127.0.0.1."""
+WebKitWebDriver (webkit2gtk-driver) on 127.0.0.1.
+
+W3C WebDriver reaches no input method: a word being composed is played by a script in the page
+instead, which edits the focused text input as an input method does and sends the page the
+events an engine sends for it, in the order Chromium and Firefox send them (compositionstart,
+then for each step compositionupdate and an input event that says it is composing, and
+compositionend once the word is finished), to the handlers a real input method reaches."""
 
 import base64
 import glob
@@ -25,6 +31,44 @@ MINIBROWSER = os.environ.get("VEZ_MINIBROWSER") or next(
 ASYNC_SCRIPT = """const done = arguments[arguments.length - 1];
 Promise.resolve().then(() => %s).then((text) => done([true, text]),
                                       (error) => done([false, String(error && error.stack || error)]));"""
+
+
+# The composing input method, made once in the page: `step(text, end)` shows text as the word
+# being composed in place of the word so far (beginning one at the caret if none is open), and
+# with `end` ends the word so; `key(key, code)` is the press of a key that it takes.
+INPUT_METHOD = """(() => {
+  if (window.__vezInputMethod) return window.__vezInputMethod;
+  let word = null;  // the word being composed: its start and its length in the focused field
+  const send = (field, event) => field.dispatchEvent(event);
+  const step = (text, end) => {
+    const field = document.activeElement;
+    if (word === null) {
+      word = { start: field.selectionStart, length: 0 };
+      send(field, new CompositionEvent('compositionstart', { bubbles: true, data: '' }));
+    }
+    send(field, new CompositionEvent('compositionupdate', { bubbles: true, data: text }));
+    const value = field.value;
+    field.value = value.slice(0, word.start) + text + value.slice(word.start + word.length);
+    word.length = text.length;
+    field.setSelectionRange(word.start + text.length, word.start + text.length);
+    send(field, new InputEvent('input', { bubbles: true, data: text, isComposing: true,
+                                          inputType: 'insertCompositionText' }));
+    if (end) {
+      word = null;
+      send(field, new CompositionEvent('compositionend', { bubbles: true, data: text }));
+    }
+  };
+  const key = (key, code) => {
+    for (const type of ['keydown', 'keyup']) {
+      const event = new KeyboardEvent(type, { bubbles: true, cancelable: true, key, code,
+                                              isComposing: word !== null });
+      Object.defineProperty(event, 'keyCode', { value: 229 });
+      send(document.activeElement, event);
+    }
+  };
+  window.__vezInputMethod = { step, key };
+  return window.__vezInputMethod;
+})()"""
 
 
 # The viewport's size, two frames after a change of the window, once the page has seen it.
@@ -200,3 +244,17 @@ class WebKit(Browser):
 
     def touch(self, x, y):
         self.needs("tap with a finger")
+
+    # A word being composed, played by a script in the page.
+
+    def compose(self, text):
+        self.evaluate(f"{INPUT_METHOD}.step({json.dumps(text)}, false)")
+
+    def commit(self, text):
+        self.evaluate(f"{INPUT_METHOD}.step({json.dumps(text)}, true)")
+
+    def cancel_composition(self):
+        self.evaluate(f"{INPUT_METHOD}.step('', true)")
+
+    def press_for_input_method(self, key):
+        self.evaluate(f"{INPUT_METHOD}.key({json.dumps(key.key)}, {json.dumps(key.code)})")
