@@ -15,6 +15,7 @@
 #include "desktop/process/signal_notes.h"
 #include "entry/key_read.h"
 #include "run_test.h"
+#include "thread_wait.h"
 
 namespace {
 
@@ -119,12 +120,15 @@ TEST_F(StandardInputTest, SignalsWakeAWaitingRead) {
 
   // A second thread's signal while the read blocks on an empty pipe.
   const pid_t self = getpid();
-  std::thread later([self] {
-    usleep(50'000);
+  const pid_t reader = gettid();
+  bool blocked = false;
+  std::thread later([self, reader, &blocked] {
+    blocked = await_thread_asleep(reader);
     kill(self, SIGTERM);
   });
   EXPECT_EQ(take(true), KeySource::Take::quit);
   later.join();
+  EXPECT_TRUE(blocked) << "the signal came before the read blocked";
   raise(SIGHUP);
   EXPECT_EQ(take(true), KeySource::Take::quit);
   system.restore_break();

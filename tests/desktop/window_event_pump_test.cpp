@@ -19,6 +19,7 @@
 #include "desktop/window/sdl_presenter.h"
 #include "sdl_events.h"
 #include "terminal_input.h"
+#include "thread_wait.h"
 
 namespace {
 
@@ -124,13 +125,17 @@ TEST_F(WindowEventPumpTest, SignalsArriveThroughTheEventWait) {
   push(text_typed("x"));
   ASSERT_EQ(take(true), KeySource::Take::event);  // the watcher runs from the first take
   const pid_t self = getpid();
-  std::thread later([self] {
-    usleep(50'000);
+  const pid_t waiter = gettid();
+  bool blocked = false;
+  std::thread later([self, waiter, &blocked] {
+    blocked = await_thread_asleep(waiter);
     kill(self, SIGINT);
   });
-  ASSERT_EQ(take(true), KeySource::Take::event);
-  EXPECT_EQ(event, KeyEvent::break_key());
+  const KeySource::Take taken = take(true);
   later.join();
+  EXPECT_TRUE(blocked) << "the signal came before the wait blocked";
+  ASSERT_EQ(taken, KeySource::Take::event);
+  EXPECT_EQ(event, KeyEvent::break_key());
   kill(self, SIGTERM);
   EXPECT_EQ(take(true), KeySource::Take::quit);
   system.restore_break();
