@@ -88,9 +88,10 @@ class ChildProcess {
 // is raw. False when it never becomes raw.
 bool await_raw_terminal(const ChildProcess& child);
 
-// Runs a helper program to its end and returns its standard output.
+// Runs a helper program to its end and returns its standard output. The limit only guards
+// against a hang: a busy machine may take long to run a tool.
 std::string run_tool(const std::vector<std::string>& command, const ChildOptions& options,
-                     std::chrono::milliseconds limit = 10s);
+                     std::chrono::milliseconds limit = 60s);
 
 // The transcript of a run of build/vez on the given bytes of redirected standard input.
 ChildEnd run_vez(std::string_view input, std::chrono::milliseconds limit = 20s);

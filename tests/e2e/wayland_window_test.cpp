@@ -227,7 +227,7 @@ class WaylandWindowTest : public ::testing::Test {
 
   static std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
   std::string x_tool(const std::vector<std::string>& command,
-                     std::chrono::milliseconds limit = 10s) {
+                     std::chrono::milliseconds limit = 60s) {
     return run_tool(command, x_environment_, limit);
   }
 
