@@ -141,13 +141,21 @@ class Unsupported(unittest.SkipTest):
     """What this engine's automation cannot do; the test is skipped with the reason."""
 
 
+# What a shell's job finds at their default action, whatever the tests were started with.
+JOB_SIGNALS = (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM, signal.SIGHUP, signal.SIGCHLD)
+
+
 def die_with_parent():
     """A browser is killed when the test dies, even by SIGKILL, as on a time-out; the
     processes it starts follow it. It takes SIGTERM even where the tests run with signals
-    blocked, which it would inherit."""
+    blocked or ignored, which it would inherit."""
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
     signal.pthread_sigmask(signal.SIG_SETMASK, [])
+    # Through the C library: Python's own signal() works in the main thread alone.
+    libc.signal.restype = ctypes.c_void_p
+    for number in JOB_SIGNALS:
+        libc.signal(int(number), ctypes.c_void_p(0))  # SIG_DFL
 
 
 def start_announcing(command, env, address_in, errors):
