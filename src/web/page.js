@@ -6,6 +6,7 @@ var vezPage = (function () {
   const root = document.documentElement;
   const page = document.getElementById('page');
   const screen = document.getElementById('screen');
+  const echo = document.getElementById('echo');
   const typing = document.getElementById('typing');
   const fullScreenButton = document.getElementById('full-screen');
   const notice = document.getElementById('notice');
@@ -13,6 +14,7 @@ var vezPage = (function () {
   const again = document.getElementById('again');
   const pageContext = page.getContext('2d');
   const screenContext = screen.getContext('2d');
+  const echoContext = echo.getContext('2d', { alpha: false });
   const scaled = document.createElement('canvas');
   const scaledContext = scaled.getContext('2d');
   // The page's size, as the program gives it at start-up (takeGeometry).
@@ -85,6 +87,7 @@ var vezPage = (function () {
   // smooth step to the picture's size.
   let cursorRow = { top: 0, bottom: 0 };  // the text cursor's row, in pixel rows of the page
   let box = { width: 0, height: 0 };
+  let corner = { left: NaN, top: NaN };  // where the picture stands, in CSS pixels
   // The picture's size, and that of its crisp step, come from the program's own geometry, once
   // it has started (takeGeometry); it answers through sizeScreen.
   let laidOutByProgram = false;
@@ -138,6 +141,9 @@ var vezPage = (function () {
       if (rowBottom > viewBottom) top -= rowBottom - viewBottom;
       else if (rowTop < view.offsetTop) top += view.offsetTop - rowTop;
     }
+    if (left === corner.left && top === corner.top) return;
+    hideEcho();
+    corner = { left, top };
     screen.style.left = left + 'px';
     screen.style.top = top + 'px';
   }
@@ -150,21 +156,100 @@ var vezPage = (function () {
     scaledContext.imageSmoothingEnabled = false;
     scaledContext.drawImage(page, 0, first, pageWidth, end - first,
                             0, first * factor, scaled.width, (end - first) * factor);
-    screenContext.imageSmoothingEnabled = true;
-    screenContext.imageSmoothingQuality = 'low';
-    const whole = first === 0 && end === pageHeight;
-    if (!whole) {
-      // A smooth step blends a few rows on either side; the margin takes in any filter's.
-      const shrink = screen.height / pageHeight;
-      const top = Math.max(0, Math.floor((first - 2) * shrink) - 2);
-      const bottom = Math.min(screen.height, Math.ceil((end + 2) * shrink) + 2);
-      screenContext.save();
-      screenContext.beginPath();
-      screenContext.rect(0, top, screen.width, bottom - top);
-      screenContext.clip();
+    if (first === 0 && end === pageHeight) {
+      echoAhead = false;
+      hideEcho();
+      smoothStep(screenContext, 0);
+      return;
     }
-    screenContext.drawImage(scaled, 0, 0, screen.width, screen.height);
-    if (!whole) screenContext.restore();
+    // A smooth step blends a few rows on either side; the margin takes in any filter's.
+    const shrink = screen.height / pageHeight;
+    const top = Math.max(0, Math.floor((first - 2) * shrink) - 2);
+    const bottom = Math.min(screen.height, Math.ceil((end + 2) * shrink) + 2);
+    showBand({ top, bottom });
+  }
+
+  // The smooth step onto a canvas whose first row is screen row `top`.
+  function smoothStep(context, top) {
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'low';
+    context.drawImage(scaled, 0, -top, screen.width, screen.height);
+  }
+
+  function drawBand(band) {
+    screenContext.save();
+    screenContext.beginPath();
+    screenContext.rect(0, band.top, screen.width, band.bottom - band.top);
+    screenContext.clip();
+    smoothStep(screenContext, 0);
+    screenContext.restore();
+  }
+
+  // Some engines copy a canvas the first time it is drawn into after a frame has shown it, at a
+  // cost that grows with its size. So a band goes first onto the echo canvas, as small as the
+  // band and laid over the screen where the band stands, and into the screen once the frame
+  // that shows it has been made. The echo's pixels are the screen's own, one for one, so every
+  // frame shows the same picture either way, and the echo stays where it is until a band
+  // elsewhere needs it: the screen gets its band before it moves. Where the echo's pixels
+  // would not meet the screen's exactly (a device pixel ratio that is not whole, a picture
+  // that starts between device pixels) the band goes straight into the screen.
+  let echoAt = null;    // the screen rows the echo canvas stands over, or null when hidden
+  let echoAhead = false;  // whether the echo shows rows that the screen does not yet
+  let foldDue = false;
+  function echoMeetsScreen() {
+    const ratio = window.devicePixelRatio || 1;
+    return Number.isInteger(ratio) && box.width * ratio === screen.width &&
+      box.height * ratio === screen.height && Number.isInteger(corner.left * ratio) &&
+      Number.isInteger(corner.top * ratio);
+  }
+
+  function showBand(band) {
+    if (!echoMeetsScreen()) {
+      hideEcho();
+      drawBand(band);
+      return;
+    }
+    if (echoAt === null || echoAt.top !== band.top || echoAt.bottom !== band.bottom) {
+      foldEcho();
+      placeEcho(band);
+    }
+    smoothStep(echoContext, band.top);
+    echoAhead = true;
+    if (foldDue) return;
+    foldDue = true;
+    requestAnimationFrame(() => setTimeout(() => {
+      foldDue = false;
+      foldEcho();
+    }));
+  }
+
+  function placeEcho(band) {
+    const ratio = window.devicePixelRatio || 1;
+    const rows = band.bottom - band.top;
+    if (echo.width !== screen.width || echo.height !== rows) {
+      echo.width = screen.width;
+      echo.height = rows;
+      echo.style.width = screen.width / ratio + 'px';
+      echo.style.height = rows / ratio + 'px';
+    }
+    echo.style.left = corner.left + 'px';
+    echo.style.top = corner.top + band.top / ratio + 'px';
+    echo.hidden = false;
+    echoAt = band;
+  }
+
+  // The screen takes the rows the echo shows ahead of it.
+  function foldEcho() {
+    if (!echoAhead) return;
+    drawBand(echoAt);
+    echoAhead = false;
+  }
+
+  function hideEcho() {
+    foldEcho();
+    if (echoAt === null) return;
+    echoAt = null;
+    echo.hidden = true;
   }
 
   // The program's pixels stay in its memory, which never moves (it cannot grow), so one image

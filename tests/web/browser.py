@@ -113,7 +113,8 @@ PROBE = r"""
 })();
 """
 
-# Reads a canvas back as base64 of its RGB bytes, row by row.
+# Reads a canvas back as base64 of its RGB bytes, row by row. The screen is read as the window
+# shows it: with the echo canvas, where it stands over the screen, in front.
 READ_CANVAS = r"""
 ((id) => {
   const canvas = document.getElementById(id);
@@ -121,6 +122,22 @@ READ_CANVAS = r"""
   const context = canvas.getContext('2d');
   if (!context) return { error: 'canvas #' + id + ' has no 2d context' };
   const rgba = context.getImageData(0, 0, canvas.width, canvas.height).data;
+  const echo = id === 'screen' ? document.getElementById('echo') : null;
+  if (echo && !echo.hidden) {
+    const ratio = devicePixelRatio || 1;
+    const under = canvas.getBoundingClientRect();
+    const over = echo.getBoundingClientRect();
+    const left = Math.round((over.left - under.left) * ratio);
+    const top = Math.round((over.top - under.top) * ratio);
+    const front = echo.getContext('2d').getImageData(0, 0, echo.width, echo.height).data;
+    for (let y = 0; y < echo.height; ++y)
+      for (let x = 0; x < echo.width; ++x) {
+        const at = (x + left) + (y + top) * canvas.width;
+        if (x + left < 0 || x + left >= canvas.width || y + top < 0 || y + top >= canvas.height)
+          continue;
+        rgba.set(front.subarray((y * echo.width + x) * 4, (y * echo.width + x) * 4 + 4), at * 4);
+      }
+  }
   const rgb = new Uint8Array(canvas.width * canvas.height * 3);
   for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
     rgb[j] = rgba[i]; rgb[j + 1] = rgba[i + 1]; rgb[j + 2] = rgba[i + 2];

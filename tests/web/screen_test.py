@@ -15,7 +15,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pictures  # noqa: E402
-from browser import Key, PageTestCase, keys_for  # noqa: E402
+from browser import READ_CANVAS, Key, PageTestCase, keys_for  # noqa: E402
 
 WHITE = (255, 255, 255)
 BLUE = (0, 0, 170)
@@ -32,6 +32,41 @@ SHOW_STRIPES = """
   vezPage.showPage(bytes.buffer, 0, 0, 350, 0, 14);
 })
 """
+
+# Bands of the page given other colours, each shown as the program shows the rows it changed,
+# and the screen read back at once (before any frame) and again after a whole redraw of the
+# same page: for each sequence of bands, the number of pixels that differ by more than a level.
+SHOW_BANDS = """
+((sequences) => {
+  const bytes = new Uint8Array(640 * 350 * 4);
+  const paint = (first, end, [a, b]) => {
+    for (let y = first; y < end; ++y)
+      for (let x = 0; x < 640; ++x) bytes.set([...((x + y) %% 3 ? a : b), 255], (y * 640 + x) * 4);
+  };
+  const show = (first, end) => vezPage.showPage(bytes.buffer, 0, first, end, 0, 14);
+  const read = () => atob(%s('screen').rgb);
+  const colours = [[[0, 0, 170], [255, 255, 85]], [[170, 0, 0], [85, 255, 255]],
+                   [[0, 170, 0], [255, 85, 255]]];
+  return sequences.map((bands) => {
+    paint(0, 350, colours[0]);
+    show(0, 350);
+    bands.forEach(([first, end], i) => {
+      paint(first, end, colours[1 + i %% 2]);
+      show(first, end);
+    });
+    const banded = read();
+    show(0, 350);
+    const whole = read();
+    // WebKit may round a blended channel one level apart from one drawing to the next.
+    let differing = 0;
+    for (let i = 0; i < whole.length; i += 3) {
+      const apart = [0, 1, 2].map((c) => Math.abs(whole.charCodeAt(i + c) - banded.charCodeAt(i + c)));
+      if (Math.max(...apart) > 1) ++differing;
+    }
+    return differing;
+  });
+})
+""" % READ_CANVAS.strip()
 
 
 class ScreenTest(PageTestCase):
@@ -66,6 +101,25 @@ class ScreenTest(PageTestCase):
                 whole = self.browser.read_canvas("screen")
                 self.assertIsNone(pictures.differences(whole, by_bands),
                                   "screen pixels the bands left otherwise than a whole redraw")
+
+    def test_the_bands_a_present_changes_show_as_a_whole_redraw_of_their_page(self):
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+        sequences = {
+            "one band": [(70, 84)],
+            "one band twice": [(70, 84), (70, 84)],
+            "a band then one below it": [(70, 84), (210, 224)],
+            "a band then one above it": [(210, 224), (70, 84)],
+            "a band then a wider one over it": [(70, 84), (56, 98)],
+            "the last rows, then the first": [(336, 350), (0, 14)],
+        }
+        # Whole device pixels with a last step that blends rows, one that does not, and a
+        # picture that starts between device pixels.
+        for width, height in ((1000, 750), (1280, 960), (1001, 750)):
+            self.browser.resize_and_wait(width, height)
+            found = self.browser.evaluate(f"{SHOW_BANDS}({json.dumps(list(sequences.values()))})")
+            for name, differing in zip(sequences, found):
+                with self.subTest(window=f"{width} x {height}", bands=name):
+                    self.assertEqual(differing, 0, "screen pixels unlike a whole redraw's")
 
     def test_a_resized_screen_shows_what_a_fresh_page_of_that_size_shows(self):
         # Each window differs from the one before it in both of the picture's device pixel
