@@ -16,6 +16,7 @@ page" section of bench/README.md.
 """
 
 import argparse
+import contextlib
 import gzip
 import os
 import platform
@@ -36,6 +37,7 @@ SITE = os.path.join(ROOT, "build-web", "site")
 REFERENCES = os.path.join(ROOT, "bench", "web")
 LOADS = 9
 KEYS = 40
+KEY_ROUNDS = 7
 WAIT_SECONDS = 5
 SETTLE_SECONDS = 3
 SIZE_LIMIT = 100 * 1024
@@ -96,15 +98,29 @@ def key_to_pixel(browser, keys):
     return statistics.median(drawn), statistics.median(framed)
 
 
-def keys_side_by_side(browser, site_folder):
-    """Key to echo in vez and in the repainting page, both served cross-origin isolated."""
+def keys_side_by_side(browser, site_folders):
+    """Key to echo in each site's vez and in the repainting page, all served cross-origin
+    isolated, taken in turn for KEY_ROUNDS rounds so that each meets the machine as it is: for
+    each site and then the repainting page, the medians of the rounds' medians (drawn, next
+    frame) and each round's ratio of drawn times to the repainting page's."""
     typing = [Key.typed("1") if i % 2 == 0 else Key.BACKSPACE for i in range(KEYS)]
-    with SiteServer(site_folder, isolated=True) as site, \
-            SiteServer(REFERENCES, isolated=True) as references:
-        browser.open(site.url + "index.html")
-        vez = key_to_pixel(browser, typing)
-        browser.open(references.url + "repaint.html")
-        return vez, key_to_pixel(browser, typing)
+    with contextlib.ExitStack() as stack:
+        sites = [stack.enter_context(SiteServer(folder, isolated=True)) for folder in site_folders]
+        references = stack.enter_context(SiteServer(REFERENCES, isolated=True))
+        urls = [site.url + "index.html" for site in sites] + [references.url + "repaint.html"]
+        rounds = []
+        for _ in range(KEY_ROUNDS):
+            taken = []
+            for url in urls:
+                browser.open(url)
+                taken.append(key_to_pixel(browser, typing))
+            rounds.append(taken)
+    found = []
+    for i in range(len(urls)):
+        found.append((statistics.median(r[i][0] for r in rounds),
+                      statistics.median(r[i][1] for r in rounds),
+                      [r[i][0] / r[-1][0] for r in rounds]))
+    return found
 
 
 def idle_cpu(browser):
@@ -148,7 +164,7 @@ def measure(site_folder, engines):
             browser.type_key(key, ["waiting"])
         figures["idle vez after keys"] = idle_cpu(browser)
 
-        figures["key vez"], figures["key repaint"] = keys_side_by_side(browser, site_folder)
+        figures["key vez"], figures["key repaint"] = keys_side_by_side(browser, [site_folder])
         figures["chromium"] = browser.call("Browser.getVersion")["product"].split("/")[-1]
     figures["engines"] = {engine: engine_figures(engine, site_folder) for engine in engines}
     return figures
@@ -170,7 +186,7 @@ def engine_figures(engine, site_folder):
             for _ in range(LOADS):
                 loads["vez"].append(first_frame(browser, vez_url, False)[0])
                 loads["blank"].append(first_frame(browser, blank_url, False)[0])
-            key_vez, key_repaint = keys_side_by_side(browser, folder)
+            key_vez, key_repaint = keys_side_by_side(browser, [folder])
             browser.open(blank_url)
             idle = {"blank": idle_cpu(browser)}
             browser.open(vez_url)
@@ -182,18 +198,36 @@ def engine_figures(engine, site_folder):
         shutil.rmtree(folder)
 
 
+def ratios(found):
+    """The median of the rounds' ratios, and their range."""
+    return f"{statistics.median(found):.2f} ({min(found):.2f} to {max(found):.2f})"
+
+
+def echo_before_after(engines, before, after):
+    """Key to echo of two builds of the site and of the repainting page, in turn in one browser
+    per engine, as a table."""
+    rows = ["| Engine | Key to echo drawn, before / after | Repainting page | "
+            "Ratio, before / after (the rounds' range) |", "|---|---|---|---|"]
+    for engine in engines:
+        with SiteServer(after) as site, start_browser(site, name=engine) as browser:
+            old, new, repaint = keys_side_by_side(browser, [before, after])
+            rows.append(f"| {engine} {browser.version()} | {old[0]:.2f} / {new[0]:.2f} ms | "
+                        f"{repaint[0]:.2f} ms | {ratios(old[2])} / {ratios(new[2])} |")
+    return "\n".join(rows)
+
+
 def engines_table(figures):
     rows = []
     for engine, found in figures["engines"].items():
         frame, key = found["first frame"], found["key"]
         rows.append(
             f"| {engine} {found['version']} | {frame['vez']:.0f} ms | {frame['blank']:.0f} ms | "
-            f"{frame['vez'] / frame['blank']:.2f} | {key['vez'][0]:.1f} ms | "
-            f"{key['repaint'][0]:.1f} ms | {key['vez'][0] / key['repaint'][0]:.2f} | "
+            f"{frame['vez'] / frame['blank']:.2f} | {key['vez'][0]:.2f} ms | "
+            f"{key['repaint'][0]:.2f} ms | {ratios(key['vez'][2])} | "
             f"{page_cpu(engine, found['idle']['vez'])} | "
             f"{page_cpu(engine, found['idle']['blank'])} |")
     head = ("| Engine | Load to first frame | Blank page | Ratio | Key to echo drawn | "
-            f"Repainting page | Ratio | CPU while waiting, {WAIT_SECONDS} s: the page / all | "
+            f"Repainting page | Ratio (the rounds' range) | CPU while waiting, {WAIT_SECONDS} s: the page / all | "
             "Blank page |")
     return "\n".join([head, "|---|---|---|---|---|---|---|---|---|"] + rows)
 
@@ -331,13 +365,19 @@ def main():
     parser.add_argument("--site", default=SITE, help="the site folder (default: build-web/site)")
     parser.add_argument("--engines", default=",".join(ENGINES),
                         help="the engines of the per-engine table, separated by commas")
+    parser.add_argument("--echo-before", metavar="SITE",
+                        help="only the key to echo, of this site folder and of --site in turn")
     arguments = parser.parse_args()
     if not arguments.no_build:
         subprocess.run(["cmake", "--preset", "web"], cwd=ROOT, check=True,
                        stdout=subprocess.DEVNULL)
         subprocess.run(["cmake", "--build", "--preset", "web"], cwd=ROOT, check=True,
                        stdout=subprocess.DEVNULL)
-    figures = measure(arguments.site, [e for e in arguments.engines.split(",") if e])
+    engines = [e for e in arguments.engines.split(",") if e]
+    if arguments.echo_before:
+        print(echo_before_after(engines, arguments.echo_before, arguments.site))
+        return
+    figures = measure(arguments.site, engines)
     text = section(figures)
     print(text)
     if arguments.write_readme:
