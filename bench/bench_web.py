@@ -262,7 +262,7 @@ def table(figures):
          f"{vez_frame[0]:.0f} ms", f"{blank_frame[0]:.0f} ms (blank page)"),
         ("Page load to the first contentful paint (the same loads)",
          f"{vez_frame[1]:.0f} ms", f"{blank_frame[1]:.0f} ms (blank page)"),
-        (f"Key to its echo drawn on the canvas (median of {KEYS} keys)",
+        (f"Key to its echo drawn on the canvas (medians of {KEY_ROUNDS} rounds of {KEYS} keys)",
          f"{vez_key[0]:.1f} ms", f"{repaint_key[0]:.1f} ms (repainting page)"),
         ("Key to the next frame, the first that can show the echo",
          f"{vez_key[1]:.1f} ms", f"{repaint_key[1]:.1f} ms (repainting page)"),
@@ -293,8 +293,8 @@ which builds the `web` preset first and writes this section.
 
 In each engine, the loads and the keys again, the site served without its service worker
 (Firefox's and WebKit's automation cannot go past one) and every response marked not to be
-kept, beside the same reference pages in the same run (medians of {LOADS} loads and {KEYS}
-keys; the goal is at most 1.3 times the reference):
+kept, beside the same reference pages in the same run (medians of {LOADS} loads and of
+{KEY_ROUNDS} rounds of {KEYS} keys; the goal is at most 1.3 times the reference):
 
 {engines_table(figures)}
 
@@ -307,7 +307,9 @@ keys; the goal is at most 1.3 times the reference):
   and to the next animation frame. The first contentful paint comes before vez's first frame:
   the page paints its full-screen button while the program loads. The reference pages are
   `bench/web/blank.html` (one canvas, filled once) and `bench/web/repaint.html` (a 640 x 350
-  canvas drawn again whole on every key). The keys are 1 and Backspace in turn; for them vez
+  page on a canvas at the window's device pixels, scaled in two steps as vez scales its page,
+  repainting the key's row). The keys are 1 and Backspace in turn, in seven rounds that take
+  vez and the repainting page in turn (the ratio is the median of the rounds'); for them vez
   and the repainting page are both served cross-origin isolated (the COOP and COEP headers),
   which gives each engine's clock steps of 20 µs or less, where Firefox and WebKit give other
   pages whole milliseconds.

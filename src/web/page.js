@@ -186,16 +186,15 @@ var vezPage = (function () {
   }
 
   // Some engines copy a canvas the first time it is drawn into after a frame has shown it, at a
-  // cost that grows with its size. So a band goes first onto the echo canvas, as small as the
-  // band and laid over the screen where the band stands, and into the screen once the frame
-  // that shows it has been made. The echo's pixels are the screen's own, one for one, so every
-  // frame shows the same picture either way, and the echo stays where it is until a band
-  // elsewhere needs it: the screen gets its band before it moves. Where the echo's pixels
-  // would not meet the screen's exactly (a device pixel ratio that is not whole, a picture
-  // that starts between device pixels) the band goes straight into the screen.
+  // cost that grows with its size. So a band goes onto the echo canvas, as small as the band
+  // and laid over the screen where the band stands, and the screen takes it only when the echo
+  // is needed elsewhere: keys typed on one row draw on the small canvas alone. (Folded into the
+  // screen after each frame instead, it made another engine's next key slower.) The echo's
+  // pixels are the screen's own, one for one, so every frame shows the same picture either way.
+  // Where they would not meet the screen's exactly (a device pixel ratio that is not whole, a
+  // picture that starts between device pixels) the band goes straight into the screen.
   let echoAt = null;    // the screen rows the echo canvas stands over, or null when hidden
   let echoAhead = false;  // whether the echo shows rows that the screen does not yet
-  let foldDue = false;
   function echoMeetsScreen() {
     const ratio = window.devicePixelRatio || 1;
     return Number.isInteger(ratio) && box.width * ratio === screen.width &&
@@ -215,12 +214,6 @@ var vezPage = (function () {
     }
     smoothStep(echoContext, band.top);
     echoAhead = true;
-    if (foldDue) return;
-    foldDue = true;
-    requestAnimationFrame(() => setTimeout(() => {
-      foldDue = false;
-      foldEcho();
-    }));
   }
 
   function placeEcho(band) {
