@@ -222,9 +222,9 @@ var vezPage = (function () {
     if (echo.width !== screen.width || echo.height !== rows) {
       echo.width = screen.width;
       echo.height = rows;
-      echo.style.width = screen.width / ratio + 'px';
-      echo.style.height = rows / ratio + 'px';
     }
+    echo.style.width = box.width + 'px';
+    echo.style.height = rows / ratio + 'px';
     echo.style.left = corner.left + 'px';
     echo.style.top = corner.top + band.top / ratio + 'px';
     echo.hidden = false;
