@@ -16,6 +16,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import pictures  # noqa: E402
 from browser import Key, PageTestCase, for_each_case, keys_for  # noqa: E402
 
 TEXT_ROWS = 25
@@ -124,6 +125,25 @@ class PhoneTest(PageTestCase):
         # The keyboard goes down: the screen is back where it was.
         self.browser.evaluate("__cutView(null)")
         self.assertEqual(self.layout()["box"], before["box"])
+
+    def test_a_screen_moved_into_view_shows_what_a_whole_redraw_shows(self):
+        # A typed character's band is on the screen when the keyboard comes up and the screen
+        # moves to keep the row in view, and again when it goes down and the screen moves back.
+        self.add_page_script(STAND_IN_VIEW)
+        self.load(844, 390)
+        for in_view in (120, None):
+            with self.subTest(in_view=in_view):
+                self.assertEqual(self.browser.type_key(Key.typed("1")), "waiting")
+                self.browser.evaluate(f"__cutView({'null' if in_view is None else in_view})")
+                self.layout()
+                moved = self.browser.read_canvas("screen")
+                # A resize to the same size redraws the whole screen where it stands.
+                self.browser.evaluate("dispatchEvent(new Event('resize'))")
+                whole = self.browser.read_canvas("screen")
+                # WebKit may round a blended channel one level apart from one drawing to the
+                # next.
+                self.assertIsNone(pictures.differences(whole, moved, tolerance=1),
+                                  "the moved screen against a whole redraw")
 
     def test_a_view_zoomed_in_leaves_the_screen_where_it_stands(self):
         # Whoever zooms in chooses what to look at: the page moves nothing into view.

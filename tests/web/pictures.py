@@ -77,9 +77,10 @@ def pixel(picture, x, y):
     return tuple(pixels[i:i + 3])
 
 
-def differences(expected, actual, cell=(8, 14)):
+def differences(expected, actual, cell=(8, 14), tolerance=0):
     """None when the pictures are equal, else a description of where they differ: the number
-    of pixels and the first few text cells (row, column from 1) that hold them."""
+    of pixels and the first few text cells (row, column from 1) that hold them. A pixel whose
+    channels are all within `tolerance` levels of the expected ones counts as equal."""
     if expected[:2] != actual[:2]:
         return f"the size is {actual[0]} x {actual[1]}, not {expected[0]} x {expected[1]}"
     width = expected[0]
@@ -88,12 +89,15 @@ def differences(expected, actual, cell=(8, 14)):
         return None
     count, cells = 0, []
     for i in range(0, len(a), 3):
-        if a[i:i + 3] != b[i:i + 3]:
+        if a[i:i + 3] != b[i:i + 3] and any(abs(a[i + c] - b[i + c]) > tolerance
+                                            for c in range(3)):
             count += 1
             x, y = (i // 3) % width, (i // 3) // width
             where = (y // cell[1] + 1, x // cell[0] + 1)
             if where not in cells:
                 cells.append(where)
+    if count == 0:
+        return None
     shown = ", ".join(f"row {r} column {c}" for r, c in cells[:8])
     more = f" and {len(cells) - 8} more cells" if len(cells) > 8 else ""
     return f"{count} pixels differ, in {shown}{more}"
