@@ -173,7 +173,8 @@ class AccessibilityTest(PageTestCase):
             ([Key.HOME, Key.DELETE], "053", 0),
             ([Key.END, Key.BACKSPACE], "05", 2),
             ([Key.ESCAPE], "", 0),
-            ("7\x01", "7\u263a", 2),  # Ctrl+A as the glyph the screen shows
+            # Ctrl+A and Ctrl+D as the glyphs the screen shows, each three bytes of UTF-8
+            ("7\x01\x04", "7\u263a\u2666", 3),
         ]
         self.assertEqual(self.entry(), ("Entry", "", 0))
         for keys, value, caret in steps:

@@ -45,8 +45,8 @@ TEST(WrittenLines, TellsTheLinesWrittenSinceTheLastWait) {
 
 TEST(WrittenLines, ShowsEachCodeAsTheScreensGlyph) {
   WrittenLines lines;
-  lines.write(std::string("\x01 \x82t\xe9 \xfb\xb2\x7f", 9));
-  EXPECT_EQ(lines.take(), Lines{"\u263a \u00e9t\u0398 \u221a\u2593\u2302"});
+  lines.write(std::string("\x01\x04 \x82t\xe9 \xfb\xb2\x7f", 10));
+  EXPECT_EQ(lines.take(), Lines{"\u263a\u2666 \u00e9t\u0398 \u221a\u2593\u2302"});
   EXPECT_EQ(utf8_of_code_page_437("15300 \xf8"), "15300 \u00b0");
 }
 
