@@ -461,10 +461,24 @@ var vezPage = (function () {
     return after.slice(start, after.length - end);
   }
 
+  // What a change of the text input does as keys. A keyboard edits at the caret: it can take
+  // up the word before the caret again and shorten or correct it, so the characters it took
+  // away there are erased, as Backspace erases them, before what it put in their place is
+  // typed. A change that leaves other text after the caret types what it put in.
+  function editOf(shown, after) {
+    const before = shown.text;
+    const tail = before.slice(shown.cursor);
+    if (!after.endsWith(tail)) return { erased: 0, typed: insertedText(before, after) };
+    const end = after.length - tail.length;
+    let start = 0;
+    while (start < shown.cursor && start < end && before[start] === after[start]) ++start;
+    return { erased: shown.cursor - start, typed: after.slice(start, end) };
+  }
+
   function onTextInput(event) {
     composing = event.type === 'compositionstart' || event.isComposing;
     if (composing) return;
-    const before = inField.text;
+    const shown = inField;
     const text = typing.value;
     showEntry();
     const state = root.dataset.vez;
@@ -488,7 +502,8 @@ var vezPage = (function () {
     } else if (event.type === 'input' && event.inputType === 'insertLineBreak') {
       press('Enter');
     } else {
-      const typed = insertedText(before, text);
+      const { erased, typed } = editOf(shown, text);
+      for (let i = 0; i < erased; ++i) press('Backspace');
       // Once the type-ahead is full the rest of the text is dropped as well: the program reads
       // no key before this handler is done.
       for (const character of typed) if (!_vez_text(character.codePointAt(0))) break;

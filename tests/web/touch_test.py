@@ -110,25 +110,28 @@ class ComposedWordTest(PageTestCase):
         self.assertEqual(state, "waiting")
 
     def play(self, steps):
-        """Plays ("press", a Key or the character of one, typed on the keyboard), ("compose",
-        the word so far, after the press of its last key, which the input method takes),
-        ("commit", the finished word) and ("cancel", the word given up); returns the keys that
-        type the same on the keyboard."""
-        keys = []
+        """Plays ("press", a Key or the character of one, typed on the keyboard), ("select",
+        the start and end of a part of the text input's text, which the input method takes up
+        again as the word being composed), ("compose", the word so far, after the press of its
+        last key, which the input method takes), ("commit", the finished word) and ("cancel",
+        the word given up). A word begins where the page has put the text input's caret, in the
+        frame after the key before it."""
         for step, text in steps:
+            if step in ("select", "compose"):
+                self.browser.evaluate("__vezProbe.settled()")
             if step == "press":
                 key = text if isinstance(text, Key) else Key.typed(text)
                 self.until_the_page_waits(lambda: self.browser.press(key))
-                keys.append(key)
+            elif step == "select":
+                self.browser.evaluate(f"document.getElementById('typing')"
+                                      f".setSelectionRange({text[0]}, {text[1]})")
             elif step == "compose":
                 self.browser.press_for_input_method(Key.typed(text[-1]))
                 self.browser.compose(text)
             elif step == "commit":
                 self.until_the_page_waits(lambda: self.browser.commit(text))
-                keys += keys_for(text)
             else:
                 self.browser.cancel_composition()
-        return keys
 
     def assert_entry(self, keys, text, caret):
         """The page is the native program's after the keys, and the text input holds the line
@@ -140,33 +143,49 @@ class ComposedWordTest(PageTestCase):
         self.browser.evaluate("__vezProbe.settled()")
         self.assertEqual(self.browser.entry_field(), (text, caret, caret))
 
+    # Each case: the steps, the keys that type the same on the keyboard, and the text input's
+    # text and caret after them.
     @for_each_case(
         after_several_steps=([("press", "1"), ("compose", "5"), ("compose", "53"),
-                              ("compose", "530"), ("commit", "530")], "1530", 4),
+                              ("compose", "530"), ("commit", "530")], keys_for("1530"),
+                             "1530", 4),
         as_another_word_than_its_last_step=([("press", "1"), ("compose", "5"),
-                                             ("compose", "53"), ("commit", "7")], "17", 2),
+                                             ("compose", "53"), ("commit", "7")],
+                                            keys_for("17"), "17", 2),
         given_up=([("press", "1"), ("compose", "5"), ("compose", "53"), ("cancel", ""),
-                   ("press", "2")], "12", 2),
+                   ("press", "2")], keys_for("12"), "12", 2),
         at_the_cursor_within_the_entry=([("press", "1"), ("press", "5"), ("press", "3"),
                                          ("press", Key.LEFT), ("press", Key.LEFT),
-                                         ("compose", "7"), ("commit", "7")], "173", 2))
-    def test_a_composed_word_is_typed_once_when_it_is_finished(self, steps, text, caret):
-        self.assert_entry(self.play(steps), text, caret)
+                                         ("compose", "7"), ("commit", "7")],
+                                        keys_for("153") + [Key.LEFT] * 2 + keys_for("7"),
+                                        "173", 2),
+        # A keyboard takes up the word before the caret again to shorten or correct it.
+        shortening_the_word_before_it=([("press", "1"), ("press", "5"), ("press", "3"),
+                                        ("select", (0, 3)), ("compose", "15"),
+                                        ("commit", "15")], keys_for("153\b"), "15", 2),
+        correcting_the_word_before_it=([("press", "1"), ("press", "5"), ("press", "3"),
+                                        ("select", (0, 3)), ("compose", "17"),
+                                        ("compose", "173"), ("commit", "173")],
+                                       keys_for("153\b\b73"), "173", 3))
+    def test_a_composed_word_is_typed_once_when_it_is_finished(self, steps, keys, text, caret):
+        self.play(steps)
+        self.assert_entry(keys, text, caret)
 
-    @for_each_case(finished=([("commit", "53")], "153", 3),
-                   given_up=([("cancel", ""), ("press", "2")], "12", 2))
-    def test_the_text_input_keeps_a_word_being_composed(self, end, text, caret):
+    @for_each_case(finished=([("commit", "53")], keys_for("153"), "153", 3),
+                   given_up=([("cancel", ""), ("press", "2")], keys_for("12"), "12", 2))
+    def test_the_text_input_keeps_a_word_being_composed(self, end, keys, text, caret):
         # The key's echo is drawn before its wait; the text input takes the program's line in
         # the frame after it, which comes here once a word is being composed. The frame that
         # shows the first, empty, line has come before.
         self.browser.evaluate("__vezProbe.settled()")
         self.browser.hold_frames()
-        keys = self.play([("press", "1"), ("compose", "5")])
+        self.play([("press", "1"), ("compose", "5")])
         self.assertGreater(self.browser.release_frames(), 0,
                            "the page asked for no frame to show the line in the text input")
         self.assertEqual(self.browser.entry_field(), ("5", 1, 1),
                          "the word being composed, after the frame that came meanwhile")
-        self.assert_entry(keys + self.play(end), text, caret)
+        self.play(end)
+        self.assert_entry(keys, text, caret)
 
 if __name__ == "__main__":
     unittest.main()

@@ -34,8 +34,9 @@ Promise.resolve().then(() => %s).then((text) => done([true, text]),
 
 
 # The composing input method, made once in the page: `step(text, end)` shows text as the word
-# being composed in place of the word so far (beginning one at the caret if none is open), and
-# with `end` ends the word so; `key(key, code)` is the press of a key that it takes.
+# being composed in place of the word so far (beginning one over the selection, or at the
+# caret, if none is open), and with `end` ends the word so; `key(key, code)` is the press of a
+# key that it takes.
 INPUT_METHOD = """(() => {
   if (window.__vezInputMethod) return window.__vezInputMethod;
   let word = null;  // the word being composed: its start and its length in the focused field
@@ -43,7 +44,7 @@ INPUT_METHOD = """(() => {
   const step = (text, end) => {
     const field = document.activeElement;
     if (word === null) {
-      word = { start: field.selectionStart, length: 0 };
+      word = { start: field.selectionStart, length: field.selectionEnd - field.selectionStart };
       send(field, new CompositionEvent('compositionstart', { bubbles: true, data: '' }));
     }
     send(field, new CompositionEvent('compositionupdate', { bubbles: true, data: text }));
