@@ -3,9 +3,9 @@ WebKitWebDriver (webkit2gtk-driver) on 127.0.0.1.
 
 W3C WebDriver reaches no input method: a word being composed is played by a script in the page
 instead, which edits the focused text input as an input method does and sends the page the
-events an engine sends for it, in the order Chromium and Firefox send them (compositionstart,
-then for each step compositionupdate and an input event that says it is composing, and
-compositionend once the word is finished), to the handlers a real input method reaches."""
+events an engine sends for it, in the order Chromium sends them (compositionstart, then for
+each step compositionupdate and an input event that says it is composing, and compositionend
+once the word is finished), to the handlers a real input method reaches."""
 
 import base64
 import glob
@@ -44,7 +44,8 @@ INPUT_METHOD = """(() => {
   const step = (text, end) => {
     const field = document.activeElement;
     if (word === null) {
-      word = { start: field.selectionStart, length: field.selectionEnd - field.selectionStart };
+      const start = field.selectionStart;
+      word = { start, length: field.selectionEnd - start };
       send(field, new CompositionEvent('compositionstart', { bubbles: true, data: '' }));
     }
     send(field, new CompositionEvent('compositionupdate', { bubbles: true, data: text }));
