@@ -453,6 +453,19 @@ class SocketBrowser(Browser):
     def errors(self):
         return "\n".join(self._stderr_lines[-40:])
 
+    def environment(self, **extra):
+        """The browser's environment: its home, caches and temporary folders inside the
+        profile, which close() removes, whatever home the tests run with (it may be another
+        user's, or not writable at all)."""
+        home = os.path.join(self._profile, "home")
+        temporary = os.path.join(self._profile, "tmp")
+        os.makedirs(home, exist_ok=True)
+        os.makedirs(temporary, exist_ok=True)
+        return dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                    XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                    XDG_DATA_HOME=os.path.join(home, ".local", "share"), TMPDIR=temporary,
+                    **extra)
+
     def close(self):
         if self._socket is not None:
             try:

@@ -69,11 +69,8 @@ class Chromium(SocketBrowser):
         if os.geteuid() == 0:
             command.append("--no-sandbox")
         command.append("about:blank")
-        # Chromium's own temporary folders go inside the profile, which close() removes.
-        temporary = os.path.join(self._profile, "tmp")
-        os.mkdir(temporary)
         self._process, browser_url = start_announcing(
-            command, dict(os.environ, TMPDIR=temporary),
+            command, self.environment(),
             lambda line: line.split(" ", 3)[3] if line.startswith("DevTools listening on ")
             else None,
             self._stderr_lines)

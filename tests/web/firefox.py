@@ -81,12 +81,10 @@ class Firefox(SocketBrowser):
         with open(os.path.join(self._profile, "user.js"), "w") as file:
             for name, value in PREFERENCES.items():
                 file.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
-        temporary = os.path.join(self._profile, "tmp")
-        os.mkdir(temporary)
         command = [FIREFOX, "--headless", "--no-remote", "--remote-debugging-port=0",
                    "--remote-allow-system-access", "--profile", self._profile, "about:blank"]
         self._process, address = start_announcing(
-            command, dict(os.environ, TMPDIR=temporary, MOZ_CRASHREPORTER_DISABLE="1"),
+            command, self.environment(MOZ_CRASHREPORTER_DISABLE="1"),
             lambda line: line.rsplit(" ", 1)[1] if line.startswith("WebDriver BiDi listening on ")
             else None,
             self._stderr_lines)
