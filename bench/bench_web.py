@@ -10,9 +10,15 @@ and the repainting page are both served cross-origin isolated, so that each engi
 clock fine to 20 µs or better (Firefox and WebKit give other pages whole milliseconds).
 
     bench/bench_web.py [--no-build] [--write-readme] [--engines chromium,firefox,webkit]
+    bench/bench_web.py --compare before=FOLDER [--compare ...] [--rounds 15] [--engines ...]
 
 Builds the web preset first unless --no-build. --write-readme puts the table into the "Web
-page" section of bench/README.md.
+page" section of bench/README.md. --compare measures only the load to the first frame, of each
+site named (an earlier build's site folder, say) and of this one, beside the blank page, in one
+browser per engine: each site's load and the blank page's in turn, first once to warm the
+browser, then --rounds times, so that every site meets the same machine; it prints each one's
+median and ratio. Every load timed, here and in the other figures, follows a load of the
+blank page.
 """
 
 import argparse
@@ -72,6 +78,14 @@ def first_frame(browser, url, with_paint=True):
       };
       shown();
     })""" % ("true" if with_paint else "false"))
+
+
+def first_frame_after_blank(browser, url, blank_url, with_paint=True):
+    """first_frame of the page, loaded after the blank page. The page a load replaces costs it
+    the time its leaving takes (vez's costs Chromium some milliseconds more than the blank
+    page's), so every page timed follows the same one."""
+    browser.open(blank_url)
+    return first_frame(browser, url, with_paint)
 
 
 def key_to_pixel(browser, keys):
@@ -149,8 +163,8 @@ def measure(site_folder, engines):
         vez_url, blank_url = site.url + "index.html", references.url + "blank.html"
         loads = {"vez": [], "blank": []}
         for _ in range(LOADS):  # alternately, so that both meet the same machine
-            loads["vez"].append(first_frame(browser, vez_url))
-            loads["blank"].append(first_frame(browser, blank_url))
+            loads["vez"].append(first_frame_after_blank(browser, vez_url, blank_url))
+            loads["blank"].append(first_frame_after_blank(browser, blank_url, blank_url))
         figures["first frame"] = {
             name: (statistics.median(t[0] for t in times), statistics.median(t[1] for t in times))
             for name, times in loads.items()}
@@ -184,8 +198,9 @@ def engine_figures(engine, site_folder):
             vez_url, blank_url = site.url + "index.html", references.url + "blank.html"
             loads = {"vez": [], "blank": []}
             for _ in range(LOADS):
-                loads["vez"].append(first_frame(browser, vez_url, False)[0])
-                loads["blank"].append(first_frame(browser, blank_url, False)[0])
+                loads["vez"].append(first_frame_after_blank(browser, vez_url, blank_url, False)[0])
+                loads["blank"].append(
+                    first_frame_after_blank(browser, blank_url, blank_url, False)[0])
             key_vez, key_repaint = keys_side_by_side(browser, [folder])
             browser.open(blank_url)
             idle = {"blank": idle_cpu(browser)}
@@ -213,6 +228,58 @@ def echo_before_after(engines, before, after):
             old, new, repaint = keys_side_by_side(browser, [before, after])
             rows.append(f"| {engine} {browser.version()} | {old[0]:.2f} / {new[0]:.2f} ms | "
                         f"{repaint[0]:.2f} ms | {ratios(old[2])} / {ratios(new[2])} |")
+    return "\n".join(rows)
+
+
+def site_copy(site_folder):
+    """The site without its service worker, in a folder of its own, to be removed after."""
+    folder = tempfile.mkdtemp(prefix="vez-bench-site-")
+    for name in os.listdir(site_folder):
+        path = os.path.join(site_folder, name)
+        if os.path.isfile(path) and name != "service-worker.js":
+            shutil.copy(path, folder)
+    return folder
+
+
+def compare_loads(engine, sites, rounds):
+    """The loads of each site (name to folder) and of the blank page, each after the blank
+    page, in one browser: one round to warm up, then `rounds` timed, the sites' order turned by
+    one each round. Gives the version and each one's times."""
+    copies = {name: site_copy(folder) for name, folder in sites.items()}
+    try:
+        with contextlib.ExitStack() as stack:
+            urls = {name: stack.enter_context(SiteServer(folder)).url + "index.html"
+                    for name, folder in copies.items()}
+            blank_url = stack.enter_context(SiteServer(REFERENCES)).url + "blank.html"
+            browser = stack.enter_context(start_browser(None, name=engine))
+            times = {name: [] for name in [*urls, "blank"]}
+            order = list(urls)
+            for round_number in range(rounds + 1):
+                for name in order:
+                    took = (first_frame_after_blank(browser, urls[name], blank_url, False)[0],
+                            first_frame_after_blank(browser, blank_url, blank_url, False)[0])
+                    if round_number > 0:
+                        times[name].append(took[0])
+                        times["blank"].append(took[1])
+                order = order[1:] + order[:1]
+            return browser.version(), times
+    finally:
+        for folder in copies.values():
+            shutil.rmtree(folder)
+
+
+def compare_table(results):
+    names = [name for name in next(iter(results.values()))[1] if name != "blank"]
+    head = ("| Engine | " + " | ".join(f"{name}" for name in names) + " | Blank page | " +
+            " | ".join(f"Ratio, {name}" for name in names) + " |")
+    rows = [head, "|---" * (2 + 2 * len(names)) + "|"]
+    for engine, (version, times) in results.items():
+        medians = {name: statistics.median(t) for name, t in times.items()}
+        rows.append(f"| {engine} {version} | " +
+                    " | ".join(f"{medians[name]:.0f} ms" for name in names) +
+                    f" | {medians['blank']:.0f} ms | " +
+                    " | ".join(f"{medians[name] / medians['blank']:.2f}" for name in names) +
+                    " |")
     return "\n".join(rows)
 
 
@@ -369,6 +436,10 @@ def main():
                         help="the engines of the per-engine table, separated by commas")
     parser.add_argument("--echo-before", metavar="SITE",
                         help="only the key to echo, of this site folder and of --site in turn")
+    parser.add_argument("--compare", action="append", default=[], metavar="NAME=FOLDER",
+                        help="another site to load beside this one and the blank page")
+    parser.add_argument("--rounds", type=int, default=15,
+                        help="the timed rounds of --compare (default 15)")
     arguments = parser.parse_args()
     if not arguments.no_build:
         subprocess.run(["cmake", "--preset", "web"], cwd=ROOT, check=True,
@@ -378,6 +449,13 @@ def main():
     engines = [e for e in arguments.engines.split(",") if e]
     if arguments.echo_before:
         print(echo_before_after(engines, arguments.echo_before, arguments.site))
+        return
+    if arguments.compare:
+        sites = dict(pair.split("=", 1) for pair in arguments.compare)
+        sites["this build"] = arguments.site
+        results = {engine: compare_loads(engine, sites, arguments.rounds) for engine in engines}
+        print(f"Load average {os.getloadavg()[0]:.0f}, {arguments.rounds} rounds, medians:\n")
+        print(compare_table(results))
         return
     figures = measure(arguments.site, engines)
     text = section(figures)
