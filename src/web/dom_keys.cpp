@@ -1,5 +1,6 @@
 #include "web/dom_keys.h"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -90,6 +91,35 @@ constexpr DomKeyCode codes[] = {
     {"Cancel", Key::pause},
 };
 
+constexpr std::size_t decimal_digits(int number) {
+  std::size_t digits = 1;
+  for (; number >= 10; number /= 10) ++digits;
+  return digits;
+}
+
+constexpr std::size_t names_size() {
+  std::size_t size = 0;
+  for (const DomKeyCode& known : codes)
+    size += known.code.size() + 1 + decimal_digits(static_cast<int>(known.key)) + 1;
+  return size;
+}
+
+constexpr std::array<char, names_size()> names = [] {
+  std::array<char, names_size()> text{};
+  std::size_t at = 0;
+  for (const DomKeyCode& known : codes) {
+    for (const char c : known.code) text[at++] = c;
+    text[at++] = ' ';
+    const int number = static_cast<int>(known.key);
+    at += decimal_digits(number);
+    for (int rest = number, digit = 1; digit <= static_cast<int>(decimal_digits(number));
+         rest /= 10, ++digit)
+      text[at - digit] = static_cast<char>('0' + rest % 10);
+    text[at++] = '\n';
+  }
+  return text;
+}();
+
 char32_t lower_case(char32_t c) {
   return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
 }
@@ -98,6 +128,10 @@ char32_t lower_case(char32_t c) {
 
 std::span<const DomKeyCode> dom_key_codes() {
   return codes;
+}
+
+std::string_view dom_key_names() {
+  return {names.data(), names.size()};
 }
 
 KeyDescription dom_key_description(int key, int symbol, int flags) {

@@ -15,6 +15,9 @@ struct DomKeyCode {
 
 // Every browser key name the key table has a use for.
 std::span<const DomKeyCode> dom_key_codes();
+// The same names with their keys' numbers, "code number" and a line feed each: one text, made
+// when the program is compiled, which the page's script takes in one call at start-up.
+std::string_view dom_key_names();
 
 namespace dom_flag {
 inline constexpr int shift = 1;

@@ -378,6 +378,14 @@ var vezPage = (function () {
     return characters.length === 1 ? characters[0].codePointAt(0) : 0;
   }
 
+  // The key table's names, "code number" a line.
+  function nameKeys(names) {
+    for (const line of names.split('\n')) {
+      const space = line.indexOf(' ');
+      if (space > 0) keyNumbers.set(line.slice(0, space), Number(line.slice(space + 1)));
+    }
+  }
+
   function keyNumberOf(event) {
     return keyNumbers.get(event.code) || keyNumbers.get(event.key) || 0;
   }
@@ -622,7 +630,7 @@ var vezPage = (function () {
   }
 
   return {
-    nameKey: (code, number) => keyNumbers.set(code, number),
+    nameKeys,
     takeGeometry,
     sizeScreen,
     takeKeyFlags,

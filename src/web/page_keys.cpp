@@ -9,7 +9,8 @@ namespace {
 
 PageKeys* page_keys = nullptr;  // the one keyboard the page's script hands its keys to
 
-EM_JS(void, name_key, (const char* code, int key), { vezPage.nameKey(UTF8ToString(code), key); });
+EM_JS(void, name_keys, (const char* names, int size),
+      { vezPage.nameKeys(UTF8ToString(names, size)); });
 
 EM_JS(void, take_key_flags,
       (int shift, int ctrl, int left_alt, int any_alt, int num_lock, int repeat),
@@ -41,8 +42,8 @@ EMSCRIPTEN_KEEPALIVE int vez_text(int code_point) {
 }
 
 PageKeys::PageKeys(Bell& bell) : bell_(bell) {
-  for (const DomKeyCode& code : dom_key_codes())
-    name_key(std::string(code.code).c_str(), static_cast<int>(code.key));
+  const std::string_view names = dom_key_names();
+  name_keys(names.data(), static_cast<int>(names.size()));
   take_key_flags(dom_flag::shift, dom_flag::ctrl, dom_flag::left_alt, dom_flag::any_alt,
                  dom_flag::num_lock, dom_flag::repeat);
   page_keys = this;

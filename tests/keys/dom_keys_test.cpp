@@ -212,6 +212,25 @@ TEST(DomKeysTest, EveryKeyOfTheTableHasOneBrowserName) {
   EXPECT_EQ(keys.count(Key::other), 0u);
 }
 
+// The page's script reads the table from this text alone: every name with its key's number, in
+// the table's order, one "code number" line each.
+TEST(DomKeysTest, TheNamesTextListsEveryNameWithItsKeysNumber) {
+  const std::string_view text = dom_key_names();
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+    end = text.find('\n', start);
+    ASSERT_NE(end, std::string_view::npos) << "a line without its line feed";
+    lines.emplace_back(text.substr(start, end - start));
+  }
+  std::vector<std::string> expected;
+  for (const DomKeyCode& known : dom_key_codes())
+    expected.push_back(std::string(known.code) + ' ' +
+                       std::to_string(static_cast<int>(known.key)));
+  EXPECT_EQ(lines, expected);
+}
+
 TEST(DomKeysTest, KeyNumbersOutsideTheTableAndUnknownFlagsMeanNothing) {
   for (const int number : {-1, 0, static_cast<int>(Key::left_alt) + 1, 255, 1000}) {
     const KeyDescription description = dom_key_description(number, 0, 0);
