@@ -371,7 +371,9 @@ kept, beside the same reference pages in the same run (medians of {LOADS} loads 
   is.
 - **Times** are taken in the page: from the start of navigation, or from the key event's time
   stamp, to the moment the page says it waits for a key (the frame is then on both canvases),
-  and to the next animation frame. The first contentful paint comes before vez's first frame:
+  and to the next animation frame. Every load timed follows a load of the blank page, since a
+  load pays for the leaving of the page before it (vez's costs Chromium some milliseconds more
+  than the blank page's). The first contentful paint comes before vez's first frame:
   the page paints its full-screen button while the program loads. The reference pages are
   `bench/web/blank.html` (one canvas, filled once) and `bench/web/repaint.html` (a 640 x 350
   page on a canvas at the window's device pixels, scaled in two steps as vez scales its page,
@@ -385,7 +387,8 @@ kept, beside the same reference pages in the same run (medians of {LOADS} loads 
   module's download and compilation, so both overlap the script's. Measured in the page, what
   is left: in Chromium, the module is compiled 10 to 15 ms after the script has run, and the
   program takes about 11 ms from then to its first wait, 7 of them the first two drawings on
-  the canvases (a few tenths of a millisecond each once the canvases are set up); in Firefox,
+  the canvases (as long again for any drawing of the whole screen after it: the page scaled
+  at the window's device pixels, by whole factors and then smoothly); in Firefox,
   the module's compilation takes 30 to 45 ms from the first byte (the same bytes compiled once
   they have all come take 8 ms, but then the program runs slower and the frame comes no
   sooner), and the first two drawings 11 to 12 ms; in WebKit, the compilation takes 16 to 21
