@@ -187,12 +187,8 @@ def measure(site_folder, engines):
 def engine_figures(engine, site_folder):
     """Load to the first frame and key to echo in one engine, each beside its reference page.
     The site is served without its service worker, so every load comes from the server."""
-    folder = tempfile.mkdtemp(prefix="vez-bench-site-")
+    folder = site_copy(site_folder)
     try:
-        for name in os.listdir(site_folder):
-            path = os.path.join(site_folder, name)
-            if os.path.isfile(path) and name != "service-worker.js":
-                shutil.copy(path, folder)
         with SiteServer(folder) as site, SiteServer(REFERENCES) as references, \
                 start_browser(site, name=engine) as browser:
             vez_url, blank_url = site.url + "index.html", references.url + "blank.html"
