@@ -401,15 +401,17 @@ kept, beside the same reference pages in the same run (medians of {LOADS} loads 
   field, which takes a touch keyboard's typing and holds the entry for a screen reader, has a
   caret that WebKit keeps blinking, invisible as it is (with the field blurred, the same page
   uses 0.00 s). Chromium lets the page stop the blinking (`caret-animation: manual`), which
-  WebKit 2.50 and Firefox 153 do not know yet; Firefox's page process stays near nothing all
-  the same. Tried in WebKit, measured the same way: the field moved off the page, scaled to
-  nothing, clipped away, of no size, or with transparent text, its page process still takes
-  0.02 to 0.03 s (and MiniBrowser's 0.01 to 0.03 s): the caret blinks wherever it is. A
-  read-only field, or a selection of one character in place of the caret, takes 0.00 s, as a
+  WebKit 2.50 and Firefox 153 do not know yet. In Firefox the blinking costs its main process
+  rather than the page's: 0.07 to 0.17 s in 5 s with the field focused, 0.01 s with it blurred
+  (the page's process 0.01 to 0.04 s either way). Tried in WebKit, measured the same way:
+  the field moved off the page, scaled to nothing, clipped away, of no size, or with
+  transparent text, its page process still takes 0.02 to 0.03 s (and MiniBrowser's 0.01 to
+  0.03 s): the caret blinks wherever it is. A read-only field, or a selection of one character in place of the caret, takes 0.00 s, as a
   blurred field does; but each costs what the field is there for: a read-only field opens no
   touch keyboard and no input method and is announced as read-only, a selection is announced
   as selected text, and a blurred field takes no touch typing and is not what a screen reader
-  reads. So the field stays focused, and WebKit's page process ticks over.
+  reads. So the field stays focused, and WebKit's page process and Firefox's main process tick
+  over.
 """
 
 
