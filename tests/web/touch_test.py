@@ -87,6 +87,20 @@ class TouchKeyboardTest(PageTestCase):
         self.until_the_page_waits(self.browser.touch_backspace)
         self.assert_page(native.pages[10], "after the touch keyboard's Backspace at the pause")
 
+    def test_a_character_typed_at_a_pause_ends_it_and_types_nothing_more(self):
+        # Pages at the waits for "1", "5", "3", "0", "0", Enter, and the result screen's pause.
+        # Between entries the text input holds a blank with the caret after it; the digit that
+        # ends the pause must not reach the main screen's entry, nor anything before it.
+        self.browser.needs("type on a touch keyboard")
+        native = native_pages.NativeRun(REFERENCE_PAGES, keys_for("15300\r7"))
+        self.open_with_the_input_unfocused()
+        self.browser.touch(512, 384)
+        for key in keys_for("15300\r"):
+            self.until_the_page_waits(lambda: self.browser.press(key))
+        self.assert_page(native.pages[6], "at the result screen's pause")
+        self.type_text("7")
+        self.assert_page(native.pages[7], "after 7 typed on the touch keyboard at the pause")
+
 
 class ComposedWordTest(PageTestCase):
     """A word composed in an input method (a phone's predictive keyboard, a desktop's input
