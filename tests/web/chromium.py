@@ -190,8 +190,9 @@ class Chromium(SocketBrowser):
                   selectionEnd=len(text))
 
     def commit(self, text):
-        """Ends the word being composed as `text`: the text inserted in its place."""
-        self.call("Input.insertText", text=text)
+        """Ends the word being composed as `text`: the text inserted in its place, as a touch
+        keyboard types it."""
+        self.insert_text(text)
 
     def cancel_composition(self):
         """Ends the word being composed with nothing typed: an empty composition ends it."""

@@ -198,7 +198,7 @@ class Firefox(SocketBrowser):
                            "method.flushPendingComposition()")
 
     def commit(self, text):
-        self._input_method(f"method.commitCompositionWith({json.dumps(text)})")
+        self.insert_text(text)  # a touch keyboard's typing is a word committed at once
 
     def cancel_composition(self):
         self._input_method("method.cancelComposition()")
