@@ -618,6 +618,17 @@ var vezPage = (function () {
   // A long press on the screen is no request for the picture's menu.
   screen.addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('fullscreenchange', layOut);
+  // A window moved to a screen of another pixel density, or a change of the system's scale,
+  // changes the device pixel ratio without a resize: the picture is made anew for it.
+  function watchPixelRatio() {
+    if (!window.matchMedia) return;
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`)
+      .addEventListener('change', () => {
+        layOut();
+        watchPixelRatio();
+      }, { once: true });
+  }
+  watchPixelRatio();
   showEntry();
   blankPage();
   layOut();

@@ -75,6 +75,14 @@ PROBE = r"""
     };
     check();
   });
+  // Settles two frames after the device pixel ratio is the given one.
+  probe.pixelRatio = (ratio) => new Promise((resolve) => {
+    const check = () => {
+      if (devicePixelRatio === ratio) probe.frames(2).then(resolve);
+      else nextFrame(check);
+    };
+    check();
+  });
   // Settles once full screen is on or off, as wanted.
   probe.fullScreen = (on) => new Promise((resolve) => {
     const check = () => {
@@ -281,6 +289,13 @@ class Browser:
 
     def resize(self, width, height):
         """Gives the page a viewport of the size, in CSS pixels at a device pixel ratio of 1."""
+        raise NotImplementedError
+
+    def resize_at_density(self, width, height, ratio):
+        """Gives the page a viewport of the size, in CSS pixels, at the device pixel ratio, as
+        a screen of that density shows it, and tells the page of a change of the ratio as a
+        window moved to another screen does."""
+        self.needs("change the device pixel ratio")
         raise NotImplementedError
 
     def screenshot(self):

@@ -43,6 +43,9 @@ class Chromium(SocketBrowser):
     """One headless Chromium with one page."""
 
     name = "chromium"
+    limits = {"change the device pixel ratio":
+              "the DevTools protocol's emulated ratio changes no media query's match as a "
+              "screen of another density does"}
 
     def __init__(self):
         if not os.access(CHROMIUM, os.X_OK):

@@ -126,8 +126,11 @@ class Firefox(SocketBrowser):
         self._call("browsingContext.navigate", context=self._context, url=url, wait="complete")
 
     def resize(self, width, height):
+        self.resize_at_density(width, height, 1)
+
+    def resize_at_density(self, width, height, ratio):
         self._call("browsingContext.setViewport", context=self._context,
-                  viewport={"width": width, "height": height}, devicePixelRatio=1)
+                   viewport={"width": width, "height": height}, devicePixelRatio=ratio)
 
     def screenshot(self):
         answer = self._call("browsingContext.captureScreenshot", context=self._context)

@@ -143,6 +143,21 @@ class ScreenTest(PageTestCase):
                 self.assertIsNone(pictures.differences(fresh, resized),
                                   "the resized screen against a fresh page of its size")
 
+    def test_a_new_pixel_density_alone_redraws_the_screen_for_it(self):
+        # A window moved to a screen of another density keeps its size in CSS pixels, and no
+        # resize comes: the screen must follow the density all the same.
+        self.browser.resize_at_density(1000, 750, 1)
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+        for ratio in (2, 1.25, 1.5, 3, 1):
+            with self.subTest(ratio=ratio):
+                self.browser.resize_at_density(1000, 750, ratio)
+                self.browser.evaluate(f"__vezProbe.pixelRatio({ratio})")
+                changed = self.browser.read_canvas("screen")
+                self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+                fresh = self.browser.read_canvas("screen")
+                self.assertIsNone(pictures.differences(fresh, changed),
+                                  "the screen after the density changed against a fresh page")
+
     def assert_crisp(self, screen, across_rows, lines):
         screen_width, screen_height, _ = screen
         page_extent = 350 if across_rows else 640

@@ -91,7 +91,8 @@ class WebKit(Browser):
     limits = {**webdriver_actions.LIMITS,
               "tap with a finger": "WebKitGTK's WebDriver sends a finger's tap as the mouse's",
               "find nodes by their accessible role":
-                  "W3C WebDriver finds elements by CSS selector or XPath alone"}
+                  "W3C WebDriver finds elements by CSS selector or XPath alone",
+              "change the device pixel ratio": "W3C WebDriver sets a window's size alone"}
 
     def __init__(self):
         for program in (DRIVER, MINIBROWSER, "/usr/bin/Xvfb"):
