@@ -94,6 +94,16 @@ class AccessibilityTest(PageTestCase):
         return [spoken("".join(self.texts_under(tree, tree[child])))
                 for child in log.get("childIds", []) if child in tree]
 
+    def paragraphs_heard(self):
+        """The text of every paragraph of the page that a screen reader reaches."""
+        if self.browser.name != "chromium":
+            return [spoken(text) for text in self.browser.on_nodes(
+                "(...paragraphs) => paragraphs.map((p) => p.textContent)",
+                self.browser.accessible_nodes("paragraph"))]
+        tree = self.tree()
+        return [spoken("".join(self.texts_under(tree, node))) for node in tree.values()
+                if self.role(node) == "paragraph"]
+
     def entry(self):
         """The focused text field's name and value, and its caret, once the page has shown
         the line in it."""
@@ -164,6 +174,8 @@ class AccessibilityTest(PageTestCase):
                 # The closing wait's key ends the run: the page says how to start another.
                 self.assertEqual(self.type(" "), "ended")
                 self.assertEqual(self.log_lines()[-1], run_again)
+                # Once: the sentence on the page is the log's, not a second one to read.
+                self.assertEqual(self.paragraphs_heard().count(run_again), 1)
 
     def test_the_entry_is_in_the_focused_field_as_it_is_typed_and_edited(self):
         steps = [
