@@ -85,6 +85,14 @@ class PageFailureTest(PageTestCase):
         self.browser.call("Emulation.setScriptExecutionDisabled", value=True)
         self.browser.navigate(self.server.url + "index.html")
         self.assert_sentence_shown(r"^vez needs JavaScript, which is turned off", "no script")
+        # Nothing else to reach: no screen whose text never follows, no field or button that
+        # does nothing.
+        self.browser.call("Accessibility.enable")
+        roles = {node.get("role", {}).get("value")
+                 for node in self.browser.call("Accessibility.getFullAXTree")["nodes"]
+                 if not node.get("ignored")}
+        self.assertEqual(roles - {"RootWebArea", "generic", "paragraph", "StaticText",
+                                  "InlineTextBox"}, set())
 
     def test_a_page_without_webassembly_says_why_in_one_sentence(self):
         with SiteServer(os.environ["VEZ_WEB_SITE"]) as site:
