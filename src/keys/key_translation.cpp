@@ -129,6 +129,17 @@ std::optional<KeyEvent> ctrl_combination(const KeyDescription& press) {
   return nothing;
 }
 
+std::optional<int> keypad_digit(Key key) {
+  return offset_in(key, Key::keypad_0, Key::keypad_9);
+}
+
+std::optional<KeyEvent> keypad_character(Key key) {
+  if (const auto digit = keypad_digit(key))
+    return KeyEvent::character(static_cast<std::uint8_t>('0' + *digit));
+  if (key == Key::keypad_period) return KeyEvent::character('.');
+  return nothing;
+}
+
 std::optional<KeyEvent> key_event_of(const KeyDescription& press) {
   const Modifiers m = modifiers_of(press);
   if (press.key == Key::pause) return m.ctrl ? KeyEvent::break_key() : nothing;
@@ -137,7 +148,10 @@ std::optional<KeyEvent> key_event_of(const KeyDescription& press) {
   if (const NavigationKey* nav = keypad_key(press.key)) {
     // With Num Lock on the keypad types digits (text input), and Shift turns it back.
     const bool cursor_role = !press.modifiers.num_lock != m.shift;
-    return cursor_role ? navigation_key(*nav, {false, m.ctrl, m.alt}) : nothing;
+    if (cursor_role) return navigation_key(*nav, {false, m.ctrl, m.alt});
+    // Shift with Num Lock off types them too, but the system's keymap gives no text for that
+    // (a cursor key there): the character comes by key.
+    return m.shift && !m.ctrl && !m.alt ? keypad_character(press.key) : nothing;
   }
   if (m.alt) return alt_combination(press);
   if (m.ctrl) return ctrl_combination(press);
@@ -154,10 +168,6 @@ std::optional<KeyEvent> key_event_of(const KeyDescription& press) {
     default:
       return nothing;
   }
-}
-
-std::optional<int> keypad_digit(Key key) {
-  return offset_in(key, Key::keypad_0, Key::keypad_9);
 }
 
 }  // namespace

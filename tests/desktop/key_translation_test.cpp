@@ -116,6 +116,13 @@ std::vector<KeyCase> characters_by_key() {
   cases.push_back({"Tab", SDL_SCANCODE_TAB, KMOD_NONE, {chr(9)}});
   cases.push_back({"Esc", SDL_SCANCODE_ESCAPE, KMOD_NONE, {chr(27)}});
   cases.push_back({"Ctrl+Pause", SDL_SCANCODE_PAUSE, KMOD_LCTRL, {KeyEvent::break_key()}});
+  // Shift turns the keypad without Num Lock to its digits, for which the keymap types nothing.
+  const char keypad_characters[] = "1234567890.";
+  for (int i = 0; i < 11; ++i)
+    cases.push_back({std::string("Shift+keypad without Num Lock, ") + keypad_characters[i],
+                     static_cast<SDL_Scancode>(SDL_SCANCODE_KP_1 + i),
+                     KMOD_RSHIFT,
+                     {chr(keypad_characters[i])}});
   return cases;
 }
 
@@ -219,6 +226,8 @@ TEST_F(KeyTranslationTest, TextOfAKeyCombinationIsDropped) {
   // Shift+keypad with Num Lock is a cursor key; its text, if any came, is not a digit.
   EXPECT_EQ(type({key_press(SDL_SCANCODE_KP_7, KMOD_NUM | KMOD_LSHIFT), text_typed("7")}),
             Events{ext(71)});
+  // Shift+keypad without Num Lock gives its digit by key, once even where the text comes too.
+  EXPECT_EQ(type({key_press(SDL_SCANCODE_KP_7, KMOD_LSHIFT), text_typed("7")}), Events{chr('7')});
   // Only the text right after the combination is dropped.
   EXPECT_EQ(
       type({key_press(SDL_SCANCODE_Q, KMOD_LALT), key_press(SDL_SCANCODE_W), text_typed("w")}),
