@@ -277,6 +277,25 @@ TEST_F(WindowTest, AfterCtrlCAtTheTerminalAKeyAtTheTerminalOrInTheWindowEndsTheC
   }
 }
 
+// The display may go away under the closing wait (the X server ends, a forwarded connection
+// drops): the window system's library then ends the process, and the terminal that the wait
+// holds raw is given back all the same.
+TEST_F(WindowTest, ADisplayThatGoesAwayDuringTheClosingWaitGivesTheTerminalBack) {
+  ChildOptions at_the_console = vez_options_;
+  at_the_console.output = ChildOptions::Output::terminal;
+  ChildProcess vez({VEZ_BINARY}, at_the_console);
+  ASSERT_FALSE(window_showing_main_screen().empty()) << "no window with the main screen";
+  vez.send("\x03");
+  ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).output;
+  ASSERT_TRUE(await_raw_terminal(vez)) << "the terminal is raw while the closing wait waits";
+  xvfb_->terminate(5s);
+  xvfb_.reset();
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_TRUE(end.exited) << "killed by signal " << end.signal;
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
+}
+
 // With the window in use and a standard output that takes nothing, the run ends at its first
 // write, and the report that standard output cannot take goes to standard error.
 TEST_F(WindowTest, AReportThatStandardOutputCannotTakeGoesToStandardError) {

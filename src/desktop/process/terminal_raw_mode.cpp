@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 
 namespace {
 
@@ -24,6 +25,12 @@ std::array<bool, NSIG> taken_over{};
 
 void give_back_terminal() {
   tcsetattr(STDIN_FILENO, TCSANOW, &found_settings);
+}
+
+// A library that ends the process with exit() (Xlib does when the display's connection
+// breaks) runs no destructor of the wait that holds the terminal raw.
+void give_back_at_exit() {
+  if (raw_wanted != 0) give_back_terminal();
 }
 
 void make_raw_again() {
@@ -101,6 +108,8 @@ void give_back(int signal_number) {
 
 TerminalRawMode::TerminalRawMode() : active_(tcgetattr(STDIN_FILENO, &found_settings) == 0) {
   if (!active_) return;
+  static const bool given_back_at_exit = std::atexit(give_back_at_exit) == 0;
+  (void)given_back_at_exit;
   raw_settings = found_settings;
   raw_settings.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
   raw_settings.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF | ICRNL | INLCR | IGNCR | BRKINT));

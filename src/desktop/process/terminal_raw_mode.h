@@ -4,8 +4,9 @@
 // Ctrl+Z) or stops the output (Ctrl+S, Ctrl+Q). The terminal is given back exactly as it was
 // found on every way out: at the end of the object's life; on a signal that ends the process
 // (SIGQUIT, SIGFPE, SIGUSR1, a crash ...), before the signal takes its course or the handler
-// the run installed for it; and while the process is stopped (SIGTSTP), raw again after
-// SIGCONT. SIGINT, SIGTERM and SIGHUP reach the key read as notes and end the wait in order.
+// the run installed for it; while the process is stopped (SIGTSTP), raw again after SIGCONT;
+// and when a library ends the process with exit(), as Xlib does when the display goes away.
+// SIGINT, SIGTERM and SIGHUP reach the key read as notes and end the wait in order.
 // One lives at a time: the handlers share its record.
 
 class TerminalRawMode {
