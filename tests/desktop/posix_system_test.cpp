@@ -20,30 +20,39 @@ Handler disposition(int signal_number) {
   return current.sa_handler;
 }
 
+// Taken over for the run and put back as found; a hang-up, a Ctrl+C or a termination found
+// ignored (nohup, a script's background job) stays ignored for the run too. An arithmetic
+// fault is always the run's to report.
 TEST(PosixSystemTest, SignalDispositionsArePutBackAsFound) {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  struct sigaction before_interrupt {};
-  sigaction(SIGINT, &ignore, &before_interrupt);
   const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGFPE};
-  std::vector<Handler> found;
-  for (const int signal_number : signals) found.push_back(disposition(signal_number));
+  std::vector<struct sigaction> before(std::size(signals));
+  for (const Handler found_as : {SIG_DFL, SIG_IGN}) {
+    const bool ignored = found_as == SIG_IGN;
+    for (std::size_t i = 0; i < std::size(signals); ++i) {
+      struct sigaction found {};
+      found.sa_handler = found_as;
+      sigaction(signals[i], &found, &before[i]);
+    }
 
-  PosixSystem system;
-  system.take_over_break();
-  system.take_over_signals();
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (signals[i] == SIGPIPE) {
-      EXPECT_EQ(disposition(SIGPIPE), SIG_IGN);
-    } else {
-      EXPECT_NE(disposition(signals[i]), found[i]) << signals[i];
+    PosixSystem system;
+    system.take_over_break();
+    system.take_over_signals();
+    for (const int signal_number : signals) {
+      if (signal_number == SIGPIPE) {
+        EXPECT_EQ(disposition(SIGPIPE), SIG_IGN);
+      } else if (ignored && signal_number != SIGFPE) {
+        EXPECT_EQ(disposition(signal_number), SIG_IGN) << signal_number << " found ignored";
+      } else {
+        EXPECT_NE(disposition(signal_number), found_as) << signal_number << " found " << ignored;
+      }
+    }
+    system.restore_break();
+    system.restore_signals();
+    for (std::size_t i = 0; i < std::size(signals); ++i) {
+      EXPECT_EQ(disposition(signals[i]), found_as) << signals[i] << " found " << ignored;
+      sigaction(signals[i], &before[i], nullptr);
     }
   }
-  system.restore_break();
-  system.restore_signals();
-  for (std::size_t i = 0; i < found.size(); ++i)
-    EXPECT_EQ(disposition(signals[i]), found[i]) << signals[i];
-  sigaction(SIGINT, &before_interrupt, nullptr);
 }
 
 TEST(PosixSystemTest, SignalsBecomeNotes) {

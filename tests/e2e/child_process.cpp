@@ -152,6 +152,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
     // test runner was started with (a background job of a script ignores SIGINT and SIGQUIT).
     for (int signal_number = 1; signal_number < NSIG; ++signal_number)
       if (signal_number != SIGKILL && signal_number != SIGSTOP) signal(signal_number, SIG_DFL);
+    for (const int signal_number : options.ignored_signals) signal(signal_number, SIG_IGN);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);

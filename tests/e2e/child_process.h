@@ -26,6 +26,8 @@ struct ChildOptions {
   bool shell_job = false;
   // With a terminal on standard input: keys typed before the program starts, waiting there.
   std::string typed_ahead{};
+  // Signals the program starts with ignored, as nohup or a script's background job starts it.
+  std::vector<int> ignored_signals{};
 };
 
 struct ChildEnd {

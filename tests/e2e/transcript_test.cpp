@@ -165,25 +165,34 @@ TEST(TranscriptTest, EachCallSiteReportsItsOwnLocationInEveryRun) {
   }
 }
 
+// A signal found ignored when the run began (nohup's SIGHUP, the SIGINT of a script's
+// background job) passes the run by: it goes on to the farewell screen.
 TEST(TranscriptTest, SignalsAtThePromptEndTheRunInOrder) {
   const struct {
     int signal_number;
+    bool ignored;
     const char* ending;  // of the transcript
   } cases[] = {
-      {SIGTERM, " TRANSMIT FREQUENCY IN kHz? "},
-      {SIGHUP, " TRANSMIT FREQUENCY IN kHz? "},
-      {SIGINT, " TRANSMIT FREQUENCY IN kHz? *Break*"},
+      {SIGTERM, false, " TRANSMIT FREQUENCY IN kHz? "},
+      {SIGHUP, false, " TRANSMIT FREQUENCY IN kHz? "},
+      {SIGINT, false, " TRANSMIT FREQUENCY IN kHz? *Break*"},
+      {SIGTERM, true, "\r\nPress Any Key To Continue? \r\n"},
+      {SIGHUP, true, "\r\nPress Any Key To Continue? \r\n"},
+      {SIGINT, true, "\r\nPress Any Key To Continue? \r\n"},
   };
   for (const auto& c : cases) {
-    ChildProcess vez({VEZ_BINARY}, {});
+    ChildOptions options;
+    if (c.ignored) options.ignored_signals = {c.signal_number};
+    ChildProcess vez({VEZ_BINARY}, options);
     ASSERT_TRUE(vez.await_output(" TRANSMIT FREQUENCY IN kHz? ", 20s));
     kill(vez.pid(), c.signal_number);
+    vez.send("q\r ");
     const ChildEnd end = vez.finish(20s);
     expect_ended_in_order(end);
     const std::string ending = c.ending;
     ASSERT_GE(end.output.size(), ending.size());
     EXPECT_EQ(end.output.substr(end.output.size() - ending.size()), ending)
-        << "signal " << c.signal_number << "\n"
+        << "signal " << c.signal_number << (c.ignored ? " found ignored\n" : "\n")
         << end.output;
   }
 }

@@ -69,6 +69,15 @@ void install(int signal_number, void (*handler)(int), struct sigaction& saved) {
   sigaction(signal_number, &action, &saved);
 }
 
+// A signal found ignored was meant to pass this process by (nohup ignores SIGHUP, a script's
+// background job SIGINT): it stays ignored, so that a hang-up or a Ctrl+C meant for others
+// does not end the run.
+void install_unless_ignored(int signal_number, void (*handler)(int), struct sigaction& saved) {
+  sigaction(signal_number, nullptr, &saved);
+  if ((saved.sa_flags & SA_SIGINFO) == 0 && saved.sa_handler == SIG_IGN) return;
+  install(signal_number, handler, saved);
+}
+
 }  // namespace
 
 bool PosixSystem::is_console(int handle) {
@@ -77,7 +86,7 @@ bool PosixSystem::is_console(int handle) {
 
 void PosixSystem::take_over_break() {
   signal_note_fd();  // the pipe exists before any handler can write to it
-  install(SIGINT, on_interrupt, saved_interrupt_);
+  install_unless_ignored(SIGINT, on_interrupt, saved_interrupt_);
 }
 
 void PosixSystem::restore_break() {
@@ -87,8 +96,8 @@ void PosixSystem::restore_break() {
 void PosixSystem::take_over_signals() {
   signal_note_fd();
   standard_output_left_alone = window_is_console_;
-  install(SIGTERM, on_terminate, saved_terminate_);
-  install(SIGHUP, on_terminate, saved_hang_up_);
+  install_unless_ignored(SIGTERM, on_terminate, saved_terminate_);
+  install_unless_ignored(SIGHUP, on_terminate, saved_hang_up_);
   install(SIGPIPE, SIG_IGN, saved_pipe_);
   struct sigaction action {};
   action.sa_sigaction = on_arithmetic_fault;

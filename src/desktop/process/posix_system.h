@@ -11,7 +11,8 @@ class PosixSystem : public SystemServices {
   // whatever they are, and an arithmetic fault's report goes to standard error.
   explicit PosixSystem(bool window_is_console = false) : window_is_console_(window_is_console) {}
   bool is_console(int handle) override;
-  // SIGINT becomes the break key.
+  // SIGINT becomes the break key. Here and below, a signal that was ignored when the run
+  // began stays ignored.
   void take_over_break() override;
   void restore_break() override;
   // SIGTERM and SIGHUP end the run in order, SIGPIPE is ignored so that a closed pipe is a
