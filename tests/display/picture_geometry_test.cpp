@@ -74,6 +74,7 @@ TEST(PictureGeometryTest, PageIsScaledByWholeFactorsToAtLeastThePicture) {
       {{0, 0, 1280, 960}, no_limit, {1280, 1050}},  // 2 across, 3 down, then down to 960 rows
       {{0, 0, 640, 480}, no_limit, {640, 700}},
       {{0, 0, 320, 240}, no_limit, {640, 350}},  // never below the page itself
+      {{0, 0, 468, 351}, no_limit, {640, 700}},  // one row more than the page is a factor of 2
       {{0, 0, 2880, 2160}, no_limit, {3200, 2450}},
       {{0, 0, 2880, 2160}, {2048, 2048}, {1920, 1750}},
   };

@@ -172,6 +172,21 @@ TEST_F(ScreenModeTest, BackgroundRecoloursAttributeZeroAndForegroundAppliesToLat
   expect_cursor(1, 1);
 }
 
+// The last value of each range is still a colour: white for the background, attribute 15.
+TEST_F(ScreenModeTest, ColoursAtTheEndsOfTheirRangesAreAccepted) {
+  set_screen_mode(9, 1, 1);
+  set_colours(15, 63);
+  EXPECT_EQ(state().foreground, 15);
+  EXPECT_EQ(state().palette[0], 63);
+  set_colours(0, 0);
+  EXPECT_EQ(state().foreground, 0);
+  EXPECT_EQ(state().palette[0], 0);
+  set_palette_entry(15, 0);
+  set_palette_entry(0, 63);
+  EXPECT_EQ(state().palette[15], 0);
+  EXPECT_EQ(state().palette[0], 63);
+}
+
 TEST_F(ScreenModeTest, RefusedColoursChangeNothing) {
   for (const auto& [foreground, background] :
        {std::pair<std::optional<int>, std::optional<int>>{16, {}},
