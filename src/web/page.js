@@ -111,8 +111,24 @@ var vezPage = (function () {
       scaled.width = scaledWidth;
       scaled.height = scaledHeight;
     }
+    placeButton();
     // Before the first page there is nothing to draw: the first present draws it all.
     if (image !== null) drawScreen();
+  }
+
+  // The full-screen button stands in the window's top right corner, over the screen only when
+  // no bar beside or above it has room for the button; then it stands under the screen's
+  // corner, where the bar below it has room.
+  const buttonMargin = 8;
+  function placeButton() {
+    const room = { width: window.innerWidth, height: window.innerHeight };
+    const size = fullScreenButton.getBoundingClientRect();
+    const fits = (length, extent) => length >= extent + 2 * buttonMargin;
+    const clearAtTop = fits(room.width - corner.left - box.width, size.width) ||
+      fits(corner.top, size.height);
+    const below = corner.top + box.height;
+    fullScreenButton.style.top = !clearAtTop && fits(room.height - below, size.height)
+      ? below + buttonMargin + 'px' : '';
   }
 
   function takeGeometry(width, height) {
@@ -146,6 +162,7 @@ var vezPage = (function () {
     corner = { left, top };
     screen.style.left = left + 'px';
     screen.style.top = top + 'px';
+    placeButton();
   }
 
   // Page rows first to end - 1 onto the screen, or the whole page. A band is drawn as the whole

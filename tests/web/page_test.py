@@ -18,6 +18,8 @@ from browser import BrowserError, Key, PageTestCase, for_each_case, keys_for  # 
 
 SITE = os.environ.get("VEZ_WEB_SITE", "")
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
+# The full-screen button's distance from the window's edges.
+BUTTON_MARGIN = 8
 
 # An overflow typed at the main screen's prompt is reported on row 18; its failing location,
 # four hexadecimal digits, a colon and four more, starts in column 40.
@@ -162,7 +164,7 @@ class PageTest(PageTestCase):
 
     @for_each_case(**{f"{width}_x_{height}": [width, height] for width, height in
                       ((1024, 768), (1280, 720), (1000, 800), (600, 900), (801, 599),
-                       (333, 777))})
+                       (333, 777), (390, 844))})
     def test_the_screen_keeps_4_3_centred_between_black_bars(self, width, height):
         main_screen = native([]).pages[0]
         samples = uniform_points(main_screen, 9)
@@ -185,7 +187,14 @@ class PageTest(PageTestCase):
             self.assertEqual(top, 0, box)
         else:
             self.assertAlmostEqual(top, height - box_height - top, delta=1, msg=box)
-        # The page's controls (the full-screen button) may stand anywhere.
+        # The full-screen button stands clear of the screen wherever a bar has room for it.
+        button = self.browser.evaluate(
+            "(() => { const b = document.getElementById('full-screen')"
+            ".getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; })()")
+        room = max(width - left - box_width, top, height - top - box_height)
+        if room >= max(button[2:]) + 2 * BUTTON_MARGIN:
+            self.assertFalse(overlap(button, box), f"the button {button} over the screen {box}")
+        # The page's controls may stand over the screen where no bar has room for them.
         controls = self.browser.evaluate(
             "Array.from(document.body.querySelectorAll('*'))"
             ".filter((e) => e.id !== 'screen' && e.id !== 'page')"
@@ -244,6 +253,12 @@ def inside(box, x, y):
     """Whether the pixel (x, y) touches the box (left, top, width, height)."""
     left, top, width, height = box
     return left - 1 <= x <= left + width and top - 1 <= y <= top + height
+
+
+def overlap(first, second):
+    """Whether two boxes (left, top, width, height) share any area."""
+    return (first[0] < second[0] + second[2] and second[0] < first[0] + first[2] and
+            first[1] < second[1] + second[3] and second[1] < first[1] + first[3])
 
 
 def uniform_points(picture, size):
