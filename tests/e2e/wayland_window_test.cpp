@@ -455,6 +455,47 @@ TEST_F(WaylandWindowTest, AMaximisedWindowKeepsThePictureAt4By3BetweenBlackBars)
   EXPECT_EQ(end.exit_status, 0);
 }
 
+// Full screen from a maximised window, and back: the window comes back at its plain size. Left
+// for its maximised size straight from full screen, it drew its title bar beyond that size, and
+// the compositor closed its connection: the window was gone.
+TEST_F(WaylandWindowTest, AMaximisedWindowGoesFullScreenAndComesBack) {
+  const Page main_screen = pages_at_every_wait("").front();
+  ChildProcess vez({VEZ_BINARY}, vez_options_);
+  ASSERT_TRUE(vez.await_output(prompt, 30s)) << vez.finish(1s).errors;
+  const Box window = expect_page_shown(main_screen, "the window", 1280, 960);
+  if (HasFailure()) return;
+  const int button_x = window.right() - maximise_button_left_of_edge;
+  const int button_y = window.top - buttons_above_top;
+  const std::optional<Screenshot> framed = screenshot_showing([&](const Screenshot& s) {
+    if (shows_button(s, button_x, button_y)) return true;
+    pass_over(window);
+    return false;
+  });
+  ASSERT_TRUE(framed && shows_button(*framed, button_x, button_y)) << "no maximise button";
+  click(button_x, button_y);
+  const std::optional<Screenshot> maximised = screenshot_showing([&](const Screenshot& s) {
+    const std::optional<Box> found = page_box(s);
+    return found && found->width > window.width && pixels_unlike(s, *found, main_screen) == 0;
+  });
+  ASSERT_TRUE(maximised && page_box(*maximised).value_or(Box{}).width > window.width)
+      << "not maximised";
+  type({"alt+Return"});
+  expect_page_shown(main_screen, "full screen", output_width_, output_height_);
+  if (HasFailure()) return;
+  // weston gave the keyboard to the title bar that was clicked, and full screen hides it: a
+  // click on the page gives the keyboard back. The Return of Alt+Enter went up while the
+  // keyboard was away, so a Return of its own first, an empty entry, which shows the main
+  // screen again; then the Alt+Enter that is no repeat.
+  click(output_width_ / 2, output_height_ / 2);
+  type({"Return"});
+  type({"alt+Return"});
+  expect_page_shown(main_screen, "back from full screen", 1280, 960);
+  const ChildEnd end = vez.terminate(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.errors, "");
+}
+
 TEST_F(WaylandWindowTest, TheCloseButtonEndsTheRunInOrder) {
   const Page main_screen = pages_at_every_wait("").front();
   ChildProcess vez({VEZ_BINARY}, vez_options_);

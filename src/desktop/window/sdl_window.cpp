@@ -110,8 +110,15 @@ void SdlWindow::show_again() {
 
 void SdlWindow::toggle_full_screen() {
   if (!is_open()) return;
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  // Back at its plain size, not maximised: a Wayland window that left full screen straight for
+  // its maximised size drew its title bar beyond that size, for which the compositor closed the
+  // program's connection.
+  SDL_RestoreWindow(window_);
+  SDL_SetWindowFullscreen(window_, 0);
 }
 
 void SdlWindow::close() {
