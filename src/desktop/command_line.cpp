@@ -1,6 +1,8 @@
 #include "desktop/command_line.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "version.h"
@@ -150,6 +152,11 @@ std::optional<int> answer_command_line(const CommandLine& command_line) {
       std::fputs(refusal_text(command_line.refused).c_str(), stderr);
       return 2;
   }
-  // A failed write of the answer is a failure of the program, as for any GNU program.
-  return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
+  // A failed write of the answer is a failure of the program, and said, as for any GNU program.
+  errno = 0;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+  const int failure = errno;
+  std::fprintf(stderr, "vez: write error%s%s\n", failure != 0 ? ": " : "",
+               failure != 0 ? std::strerror(failure) : "");
+  return 1;
 }

@@ -62,7 +62,7 @@ TEST(CommandLineTest, VersionNamesTheProgramWithTheProjectsVersionAndItsLicence)
   }
 }
 
-TEST(CommandLineTest, AnAnswerThatCannotBeWrittenEndsWithStatus1) {
+TEST(CommandLineTest, AnAnswerThatCannotBeWrittenIsSaidOnStandardErrorWithStatus1) {
   for (const char* option : {"--help", "--version"}) {
     ChildOptions options;
     options.output = ChildOptions::Output::device_full;
@@ -70,6 +70,7 @@ TEST(CommandLineTest, AnAnswerThatCannotBeWrittenEndsWithStatus1) {
     const ChildEnd end = vez.finish(20s);
     EXPECT_FALSE(end.timed_out);
     EXPECT_EQ(end.exit_status, 1) << option;
+    EXPECT_EQ(end.errors, "vez: write error: No space left on device\n") << option;
   }
 }
 
