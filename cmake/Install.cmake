@@ -8,6 +8,12 @@ configure_file(data/${VEZ_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/data/${VEZ_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS vez RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (`cmake --install --strip`, the Debian package) drops the compilers' notes
+# too, as Debian's own tools strip a program: nothing at run time reads them.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vez\")
+endif()")
 install(FILES data/${VEZ_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/data/${VEZ_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -42,6 +42,7 @@ done
 dpkg-deb -x "$package" "$stage/root"
 sections=$(readelf -S "$stage/root/usr/bin/vez")
 grep -Eq '\.symtab|\.debug_' <<<"$sections" && fail "/usr/bin/vez is not stripped"
+grep -Eq '\.comment' <<<"$sections" && fail "/usr/bin/vez keeps the compilers' notes (.comment)"
 
 if ! lintian --fail-on error,warning "$package" >"$stage/lintian.log" 2>&1; then
   fail "lintian: $(grep -v 'running with root privileges' "$stage/lintian.log")"
