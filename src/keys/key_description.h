@@ -28,6 +28,7 @@ struct KeyModifiers {
   bool left_alt = false;  // the right Alt is AltGr on most layouts: it types characters
   bool any_alt = false;   // either Alt
   bool num_lock = false;
+  bool logo = false;  // the logo key: Super, Windows or Command
 };
 
 struct KeyDescription {

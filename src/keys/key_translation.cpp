@@ -181,6 +181,13 @@ std::vector<KeyEvent> KeyTranslator::key_down(const KeyDescription& key) {
     alt_code_ = 0;
     return {};
   }
+  // The logo key's combinations are the system's shortcuts: no key of the program's, nor text.
+  if (key.modifiers.logo) {
+    alt_code_typed_ = false;
+    alt_code_ = 0;
+    drop_text_ = true;
+    return {};
+  }
   if (m.alt && !m.ctrl) {
     if (const auto digit = keypad_digit(key.key)) {
       alt_code_typed_ = true;

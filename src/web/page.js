@@ -417,6 +417,9 @@ var vezPage = (function () {
     // A touch keyboard's typing arrives through the text input instead.
     if (event.isComposing || event.keyCode === 229) return;
     takeAltState(event, true);
+    // The logo key's combinations (Command, Super, Windows) are the browser's and the system's
+    // shortcuts, as Command+V to paste and Command+plus to zoom: no key of the program's.
+    if (event.metaKey) return;
     event.preventDefault();
     const state = root.dataset.vez;
     if (state === 'ended') {

@@ -228,6 +228,10 @@ TEST_F(KeyTranslationTest, TextOfAKeyCombinationIsDropped) {
             Events{ext(71)});
   // Shift+keypad without Num Lock gives its digit by key, once even where the text comes too.
   EXPECT_EQ(type({key_press(SDL_SCANCODE_KP_7, KMOD_LSHIFT), text_typed("7")}), Events{chr('7')});
+  // The logo key's combinations are the system's: no key and no text.
+  EXPECT_EQ(type({key_press(SDL_SCANCODE_V, KMOD_LGUI), text_typed("v")}), Events{});
+  EXPECT_EQ(type({key_press(SDL_SCANCODE_F1, KMOD_RGUI), key_press(SDL_SCANCODE_LEFT, KMOD_LGUI)}),
+            Events{});
   // Only the text right after the combination is dropped.
   EXPECT_EQ(
       type({key_press(SDL_SCANCODE_Q, KMOD_LALT), key_press(SDL_SCANCODE_W), text_typed("w")}),

@@ -191,15 +191,15 @@ TEST_F(WindowTest, ShowsThePageAt4By3ThroughThePaletteAndTakesTypedKeys) {
 
 // The keypad as X's keymap gives it: with Num Lock off its cursor keys, Shift included; with
 // Num Lock on its digits, and with Shift its cursor keys. The program types the digits with Num
-// Lock on, or off with Shift held.
+// Lock on, or off with Shift held. The logo key's combinations (Super+V) type nothing.
 TEST_F(WindowTest, TheKeypadTypesItsDigitsWithNumLockOnOrWithShift) {
   ChildProcess vez({VEZ_BINARY}, vez_options_);
   ASSERT_TRUE(vez.await_output(prompt, 20s)) << vez.finish(1s).errors;
   const std::string window = window_of_vez();
   ASSERT_FALSE(window.empty());
 
-  type(window, {"x", "shift+KP_End", "KP_Left", "shift+KP_Right", "shift+KP_Delete", "Num_Lock",
-                "KP_End", "KP_Begin", "shift+KP_Home", "y", "Return"});
+  type(window, {"x", "super+v", "shift+KP_End", "KP_Left", "shift+KP_Right", "shift+KP_Delete",
+                "Num_Lock", "KP_End", "KP_Begin", "shift+KP_Home", "y", "Return"});
   EXPECT_TRUE(vez.await_output("? y6.15\r\n", 10s)) << vez.output_so_far();
 
   type(window, {"q", "Return", "space"});

@@ -162,6 +162,33 @@ class PageTest(PageTestCase):
         self.assertEqual(self.browser.state_changes(), changes)
         self.assertEqual(self.type_and_compare(keys, reference), "waiting")
 
+    def test_the_logo_keys_combinations_are_left_to_the_browser(self):
+        # Command+V pastes, Command+plus zooms, Command+R reloads: the page takes none of them
+        # from the browser and types nothing for them; the digit typed next is the whole entry.
+        keys = keys_for("7")
+        reference = native(keys)
+        self.open_page()
+        kept = []
+        self.assertEqual(self.browser.after(lambda: kept.extend(self.browser.evaluate("""
+            (() => {
+              const send = (type, key, code, metaKey) => {
+                const event = new KeyboardEvent(type, { key, code, metaKey, bubbles: true,
+                                                        cancelable: true });
+                document.dispatchEvent(event);
+                return event.defaultPrevented;
+              };
+              const prevented = [];
+              for (const [key, code] of [['v', 'KeyV'], ['=', 'Equal'], ['r', 'KeyR']]) {
+                prevented.push(send('keydown', key, code, true));
+                send('keyup', key, code, true);
+              }
+              send('keydown', '7', 'Digit7', false);
+              send('keyup', '7', 'Digit7', false);
+              return prevented;
+            })()""")), ["waiting"]), "waiting")
+        self.assertEqual(kept, [False, False, False], "the browser's own action was prevented")
+        self.assert_page(reference.pages[-1], "after the logo key's combinations and 7")
+
     @for_each_case(**{f"{width}_x_{height}": [width, height] for width, height in
                       ((1024, 768), (1280, 720), (1000, 800), (600, 900), (801, 599),
                        (333, 777), (390, 844))})

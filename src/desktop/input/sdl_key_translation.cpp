@@ -68,8 +68,8 @@ KeyDescription sdl_key_description(const SDL_KeyboardEvent& press) {
   // Keys that print nothing have key codes made from their scan codes.
   if ((key.sym & SDLK_SCANCODE_MASK) == 0) description.symbol = static_cast<char32_t>(key.sym);
   description.modifiers = {(key.mod & KMOD_SHIFT) != 0, (key.mod & KMOD_CTRL) != 0,
-                           (key.mod & KMOD_LALT) != 0, (key.mod & KMOD_ALT) != 0,
-                           (key.mod & KMOD_NUM) != 0};
+                           (key.mod & KMOD_LALT) != 0,  (key.mod & KMOD_ALT) != 0,
+                           (key.mod & KMOD_NUM) != 0,   (key.mod & KMOD_GUI) != 0};
   description.repeat = press.repeat != 0;
   return description;
 }
