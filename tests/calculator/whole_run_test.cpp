@@ -159,6 +159,33 @@ TEST_F(WholeRunTest, ScreensWhileTheyWaitForTheirKey) {
   }
 }
 
+// The numbers keep their columns and each text follows its number directly, however wide the
+// number is written: the shortest and the widest forms, on both number lines.
+TEST_F(WholeRunTest, TheResultScreenWritesEachTextRightAfterItsNumber) {
+  struct Case {
+    const char* typed;
+    const char* frequency_line;
+    const char* length_line;
+  };
+  const Case cases[] = {
+      {"1\r", " 1 Khz was the frequency you entered", " 468000 feet in length."},
+      {"3.4028235E38\r", " 3.402823E+38 Khz was the frequency you entered",
+       " 1.375328E-33 feet in length."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::vector<Picture> pictures = run_through({c.typed});
+    ASSERT_EQ(pictures.size(), 2u);
+    ExpectedPage expected;
+    expected.text(5, 21, c.frequency_line, white);
+    expected.text(6, 22, " That frequeny would require a wire ", white);
+    expected.text(7, 28, c.length_line, white);
+    expected.text(18, 25, " <<press any key to continue>>? ", white);
+    expected.invert_cell(18, 57, white);
+    EXPECT_EQ(page_differences(pictures[1].pages[1], expected.pixels()), "");
+  }
+}
+
 // Each visit draws the screen from nothing and sets the mode up again, which puts the default
 // palette back (black until the background is given) while the cleared pixels stay cleared.
 TEST_F(WholeRunTest, TheMainScreenComesBackIdenticalAfterEachOtherScreen) {
