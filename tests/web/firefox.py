@@ -57,8 +57,7 @@ class Firefox(SocketBrowser):
     """One headless Firefox with one browsing context."""
 
     name = "firefox"
-    limits = {"switch full screen": "headless Firefox denies every request for full screen",
-              "run Web Audio": "with no sound server, as under test, Firefox keeps every "
+    limits = {"run Web Audio": "with no sound server, as under test, Firefox keeps every "
                                "audio context suspended"}
 
     def __init__(self):
