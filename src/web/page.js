@@ -412,6 +412,10 @@ var vezPage = (function () {
     if (event.code === 'AltRight') rightAltDown = down;
   }
 
+  // Keys pressed while the program loads wait for it, in order, as keys typed while a PC
+  // loads a program wait in its keyboard; the program takes them once it has started.
+  let keysBeforeStart = [];
+
   function onKeyDown(event) {
     startSound(event);
     // A touch keyboard's typing arrives through the text input instead.
@@ -430,7 +434,12 @@ var vezPage = (function () {
       if (!event.repeat) startAgain();
       return;
     }
+    if (state === 'loading' && keysBeforeStart !== null) keysBeforeStart.push(event);
     if (state === 'loading' || state === 'unsupported') return;
+    pressKey(event);
+  }
+
+  function pressKey(event) {
     const character = characterOf(event.key);
     if (_vez_key_down(keyNumberOf(event), character, flagsOf(event))) {
       if (!event.repeat) toggleFullScreen();
@@ -443,8 +452,13 @@ var vezPage = (function () {
     takeAltState(event, false);
     if (event.isComposing || event.keyCode === 229) return;
     event.preventDefault();
-    if (root.dataset.vez === 'waiting' || root.dataset.vez === 'running')
-      _vez_key_up(keyNumberOf(event), characterOf(event.key), flagsOf(event));
+    const state = root.dataset.vez;
+    if (state === 'loading' && keysBeforeStart !== null) keysBeforeStart.push(event);
+    if (state === 'waiting' || state === 'running') releaseKey(event);
+  }
+
+  function releaseKey(event) {
+    _vez_key_up(keyNumberOf(event), characterOf(event.key), flagsOf(event));
   }
 
   // The text input holds the line being edited, with the caret at its cursor, as the program
@@ -563,6 +577,13 @@ var vezPage = (function () {
 
   function beginRun() {
     setState('running');
+    if (keysBeforeStart === null) return;
+    const keys = keysBeforeStart;
+    keysBeforeStart = null;
+    for (const event of keys) {
+      if (event.type === 'keydown') pressKey(event);
+      else releaseKey(event);
+    }
   }
 
   // What the program wrote since it last waited goes to the live log, a line to a paragraph,

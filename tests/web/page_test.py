@@ -275,6 +275,25 @@ class PageTest(PageTestCase):
                     # The new run takes keys: 15300 and Enter give the result screen.
                     self.assertEqual(self.type_and_compare(result, result_reference), "waiting")
 
+    def test_keys_pressed_while_the_program_loads_reach_it_in_order(self):
+        # The program is held back until the keys have been pressed: the page is loading.
+        self.add_page_script("""(() => {
+          const instantiate = WebAssembly.instantiate;
+          let letLoad;
+          const loaded = new Promise((resolve) => { letLoad = resolve; });
+          window.__vezLetLoad = letLoad;
+          WebAssembly.instantiate = (...args) => loaded.then(() => instantiate(...args));
+        })();""")
+        self.browser.navigate(self.server.url + "index.html")
+        self.assertEqual(self.browser.state(), "loading")
+        keys = keys_for("15") + [Key.LEFT] + keys_for("4\r")
+        for key in keys:
+            self.browser.press(key)
+        self.browser.evaluate("__vezLetLoad()")
+        # 145 and Enter: the result screen's pause waits.
+        self.assertEqual(self.browser.reach(["waiting"], 0)[0], "waiting")
+        self.assert_page(native(keys).pages[-1], "after the keys pressed while it loaded")
+
 
 def inside(box, x, y):
     """Whether the pixel (x, y) touches the box (left, top, width, height)."""
