@@ -26,6 +26,16 @@ class TextOutputTest : public DisplayTest {
         put_glyph(row, column, static_cast<unsigned char>('A' + row - 1));
   }
 
+  // Every pixel of the active page set, and no two neighbours alike across or down, so that a
+  // row or a cell moved or blanked a few pixels off its place shows where glyphs leave blanks.
+  static void fill_every_pixel() {
+    Page& page = display_record().pages[display_record().active_page];
+    for (int y = 0; y < 350; ++y)
+      for (int x = 0; x < 640; ++x)
+        page[static_cast<std::size_t>(y * 640 + x)] =
+            static_cast<std::uint8_t>(1 + (7 * x + 3 * y) % 15);
+  }
+
   static bool rows_equal(const Page& page, int first_y, const Page& other, int other_first_y,
                          int pixel_rows) {
     return std::memcmp(page.data() + first_y * 640, other.data() + other_first_y * 640,
@@ -113,7 +123,7 @@ TEST_F(TextOutputTest, LineEndOnRows24And25ScrollsTheWindowAndKeepsRow25) {
     SCOPED_TRACE(row);
     restart_run();
     set_screen_mode(9, 1, 1);
-    fill_every_row();
+    fill_every_pixel();
     const auto before = snapshot();
     set_cursor(row, 40);
     end_line();
@@ -390,17 +400,18 @@ TEST_F(TextOutputTest, InvertingACellTwiceLeavesItAsItWas) {
 }
 
 TEST_F(TextOutputTest, BlankRowAndScrollTouchOnlyTheirRows) {
-  fill_every_row();
+  fill_every_pixel();
   const auto before = snapshot();
   blank_row(7);
   EXPECT_TRUE(row_blank(1, 7));
   EXPECT_TRUE(rows_equal(state().pages[1], 0, before->pages[1], 0, 6 * 14));
   EXPECT_TRUE(rows_equal(state().pages[1], 7 * 14, before->pages[1], 7 * 14, 18 * 14));
   scroll_text_window();
+  EXPECT_TRUE(rows_equal(state().pages[1], 0, before->pages[1], 14, 5 * 14));
   EXPECT_TRUE(row_blank(1, 6));
+  EXPECT_TRUE(rows_equal(state().pages[1], 6 * 14, before->pages[1], 7 * 14, 17 * 14));
   EXPECT_TRUE(row_blank(1, 24));
-  EXPECT_TRUE(cell_shows(1, 23, 1, 'X', 15));
-  EXPECT_TRUE(cell_shows(1, 25, 1, 'Y', 15));
+  EXPECT_TRUE(rows_equal(state().pages[1], 24 * 14, before->pages[1], 24 * 14, 14));
 }
 
 TEST_F(TextOutputTest, CellOperationsRefuseCellsOutsideTheGrid) {
