@@ -520,6 +520,8 @@ var vezPage = (function () {
   function onTextInput(event) {
     composing = event.type === 'compositionstart' || event.isComposing;
     if (composing) return;
+    // What is typed while the program loads stays in the text input until it has started.
+    if (root.dataset.vez === 'loading') return;
     const shown = inField;
     const text = typing.value;
     showEntry();
@@ -532,7 +534,7 @@ var vezPage = (function () {
       startAgain();
       return;
     }
-    if (state === 'loading' || state === 'unsupported') return;
+    if (state === 'unsupported') return;
     const press = (code) => {
       _vez_key_down(keyNumbers.get(code), 0, 0);
       _vez_key_up(keyNumbers.get(code), 0, 0);
@@ -584,6 +586,7 @@ var vezPage = (function () {
       if (event.type === 'keydown') pressKey(event);
       else releaseKey(event);
     }
+    if (typing.value !== inField.text && !composing) onTextInput({ type: 'input' });
   }
 
   // What the program wrote since it last waited goes to the live log, a line to a paragraph,

@@ -121,6 +121,17 @@ PROBE = r"""
 })();
 """
 
+# Holds the page's program back until __vezLetLoad() is called: until then the page is loading.
+HOLD_PROGRAM = r"""
+(() => {
+  const instantiate = WebAssembly.instantiate;
+  let letLoad;
+  const loaded = new Promise((resolve) => { letLoad = resolve; });
+  window.__vezLetLoad = letLoad;
+  WebAssembly.instantiate = (...args) => loaded.then(() => instantiate(...args));
+})();
+"""
+
 # Reads a canvas back as base64 of its RGB bytes, row by row. The screen is read as the window
 # shows it: with the echo canvas, where it stands over the screen, in front.
 READ_CANVAS = r"""

@@ -14,7 +14,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import BrowserError, Key, PageTestCase, for_each_case, keys_for  # noqa: E402
+from browser import (HOLD_PROGRAM, BrowserError, Key, PageTestCase, for_each_case,  # noqa: E402
+                     keys_for)
 
 SITE = os.environ.get("VEZ_WEB_SITE", "")
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
@@ -277,13 +278,7 @@ class PageTest(PageTestCase):
 
     def test_keys_pressed_while_the_program_loads_reach_it_in_order(self):
         # The program is held back until the keys have been pressed: the page is loading.
-        self.add_page_script("""(() => {
-          const instantiate = WebAssembly.instantiate;
-          let letLoad;
-          const loaded = new Promise((resolve) => { letLoad = resolve; });
-          window.__vezLetLoad = letLoad;
-          WebAssembly.instantiate = (...args) => loaded.then(() => instantiate(...args));
-        })();""")
+        self.add_page_script(HOLD_PROGRAM)
         self.browser.navigate(self.server.url + "index.html")
         self.assertEqual(self.browser.state(), "loading")
         keys = keys_for("15") + [Key.LEFT] + keys_for("4\r")

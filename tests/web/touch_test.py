@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import Key, PageTestCase, for_each_case, keys_for  # noqa: E402
+from browser import HOLD_PROGRAM, Key, PageTestCase, for_each_case, keys_for  # noqa: E402
 
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
 
@@ -86,6 +86,22 @@ class TouchKeyboardTest(PageTestCase):
         # that it ends the pause as any key does.
         self.until_the_page_waits(self.browser.touch_backspace)
         self.assert_page(native.pages[10], "after the touch keyboard's Backspace at the pause")
+
+    def test_a_touch_keyboards_typing_while_the_program_loads_reaches_it(self):
+        self.browser.needs("type on a touch keyboard")
+        self.add_page_script(HOLD_PROGRAM)
+        self.browser.navigate(self.server.url + "index.html")
+        self.assertEqual(self.browser.state(), "loading")
+        self.browser.touch(512, 384)
+        self.browser.insert_text("15")
+        self.browser.insert_text("3")
+        self.browser.evaluate("__vezLetLoad()")
+        self.assertEqual(self.browser.reach(["waiting"], 0)[0], "waiting")
+        native = native_pages.NativeRun(REFERENCE_PAGES, keys_for("153"))
+        self.assert_page(native.pages[-1], "after 153 typed while the program loaded")
+        # The text input shows the program's line again.
+        self.browser.evaluate("__vezProbe.settled()")
+        self.assertEqual(self.browser.entry_field(), ("153", 3, 3))
 
     def test_a_character_typed_at_a_pause_ends_it_and_types_nothing_more(self):
         # Pages at the waits for "1", "5", "3", "0", "0", Enter, and the result screen's pause.
