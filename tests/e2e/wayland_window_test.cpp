@@ -455,10 +455,10 @@ TEST_F(WaylandWindowTest, AMaximisedWindowKeepsThePictureAt4By3BetweenBlackBars)
   EXPECT_EQ(end.exit_status, 0);
 }
 
-// Full screen from a maximised window, and back: the window comes back at its plain size. Left
-// for its maximised size straight from full screen, it drew its title bar beyond that size, and
-// the compositor closed its connection: the window was gone.
-TEST_F(WaylandWindowTest, AMaximisedWindowGoesFullScreenAndComesBack) {
+// Full screen from a maximised window, and back to the maximised window. Left for its maximised
+// size straight from full screen, it drew its title bar beyond that size, and the compositor
+// closed its connection: the window was gone.
+TEST_F(WaylandWindowTest, AMaximisedWindowGoesFullScreenAndComesBackMaximised) {
   const Page main_screen = pages_at_every_wait("").front();
   ChildProcess vez({VEZ_BINARY}, vez_options_);
   ASSERT_TRUE(vez.await_output(prompt, 30s)) << vez.finish(1s).errors;
@@ -472,13 +472,18 @@ TEST_F(WaylandWindowTest, AMaximisedWindowGoesFullScreenAndComesBack) {
     return false;
   });
   ASSERT_TRUE(framed && shows_button(*framed, button_x, button_y)) << "no maximise button";
-  click(button_x, button_y);
-  const std::optional<Screenshot> maximised = screenshot_showing([&](const Screenshot& s) {
+  const auto maximised_box = [&](const Screenshot& s) -> std::optional<Box> {
     const std::optional<Box> found = page_box(s);
-    return found && found->width > window.width && pixels_unlike(s, *found, main_screen) == 0;
-  });
-  ASSERT_TRUE(maximised && page_box(*maximised).value_or(Box{}).width > window.width)
-      << "not maximised";
+    if (found && found->width > window.width && found->width < output_width_ &&
+        pixels_unlike(s, *found, main_screen) == 0)
+      return found;
+    return std::nullopt;
+  };
+  click(button_x, button_y);
+  const std::optional<Screenshot> maximised =
+      screenshot_showing([&](const Screenshot& s) { return maximised_box(s).has_value(); });
+  ASSERT_TRUE(maximised && maximised_box(*maximised)) << "not maximised";
+  const Box maximised_page = *maximised_box(*maximised);
   type({"alt+Return"});
   expect_page_shown(main_screen, "full screen", output_width_, output_height_);
   if (HasFailure()) return;
@@ -489,7 +494,7 @@ TEST_F(WaylandWindowTest, AMaximisedWindowGoesFullScreenAndComesBack) {
   click(output_width_ / 2, output_height_ / 2);
   type({"Return"});
   type({"alt+Return"});
-  expect_page_shown(main_screen, "back from full screen", 1280, 960);
+  expect_page_shown(main_screen, "maximised again", maximised_page.width, maximised_page.height);
   const ChildEnd end = vez.terminate(20s);
   EXPECT_FALSE(end.timed_out);
   EXPECT_EQ(end.exit_status, 0);

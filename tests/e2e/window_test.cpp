@@ -540,6 +540,44 @@ TEST_F(RoomyFramedWindowTest, AWindowTheUserMovedStaysThereWhileTheRunDraws) {
   EXPECT_EQ(end.exit_status, 0);
 }
 
+// Full screen from a maximised window, and back: the window is maximised again, which window
+// managers forget over full screen.
+TEST_F(RoomyFramedWindowTest, AMaximisedWindowComesBackMaximisedFromFullScreen) {
+  ChildProcess vez({VEZ_BINARY}, vez_options_);
+  ASSERT_TRUE(vez.await_output(prompt, 20s)) << vez.finish(1s).errors;
+  const std::string window = window_of_vez();
+  ASSERT_FALSE(window.empty());
+  const WindowGeometry framed =
+      geometry_when(window, [](const WindowGeometry& g) { return g.framed && g.top > 0; });
+  ASSERT_TRUE(framed.framed && framed.top > 0) << "no title bar";
+  // The window manager's states of the window, once they are the wanted ones, or the last look
+  // after half a minute.
+  const auto states_when = [&](const std::string& wanted) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    std::string states;
+    for (;;) {
+      states = x_tool({"xprop", "-id", window, "-notype", "_NET_WM_STATE"});
+      if (states == wanted || std::chrono::steady_clock::now() >= deadline) return states;
+      std::this_thread::sleep_for(50ms);
+    }
+  };
+  const std::string maximised =
+      "_NET_WM_STATE = _NET_WM_STATE_MAXIMIZED_VERT, _NET_WM_STATE_MAXIMIZED_HORZ\n";
+  // openbox maximises a window whose title bar is clicked twice.
+  x_tool({"xdotool", "mousemove", std::to_string(framed.x + framed.width / 2),
+          std::to_string(framed.y - framed.top / 2)});
+  x_tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
+  ASSERT_EQ(states_when(maximised), maximised);
+  type(window, {"alt+Return"});
+  ASSERT_EQ(states_when("_NET_WM_STATE = _NET_WM_STATE_FULLSCREEN\n"),
+            "_NET_WM_STATE = _NET_WM_STATE_FULLSCREEN\n");
+  type(window, {"alt+Return"});
+  EXPECT_EQ(states_when(maximised), maximised);
+  const ChildEnd end = vez.terminate(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+}
+
 // The window manager lists the windows it manages on the root window: from the start of the run
 // to the main screen, only the program's one window is ever among them, never a first window that
 // is dropped and made anew.

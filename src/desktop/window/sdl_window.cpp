@@ -94,6 +94,10 @@ void SdlWindow::show(const DisplayState& state) {
 
 void SdlWindow::show_again() {
   if (!is_open()) return;
+  if (maximise_when_back_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+    maximise_when_back_ = false;
+    SDL_MaximizeWindow(window_);
+  }
   if (!shown_.held) {
     // The last show failed, so the window holds no frame worth drawing again: the page as it
     // stands now comes whole instead, rather than nothing until the run presents again.
@@ -110,15 +114,18 @@ void SdlWindow::show_again() {
 
 void SdlWindow::toggle_full_screen() {
   if (!is_open()) return;
-  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if ((flags & SDL_WINDOW_FULLSCREEN) == 0) {
+    maximised_before_full_screen_ = (flags & SDL_WINDOW_MAXIMIZED) != 0;
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
-  // Back at its plain size, not maximised: a Wayland window that left full screen straight for
-  // its maximised size drew its title bar beyond that size, for which the compositor closed the
-  // program's connection.
+  // Back at its plain size first, and maximised again only once the window system has it
+  // there: a Wayland window that left full screen straight for its maximised size drew its
+  // title bar beyond that size, for which the compositor closed the program's connection.
   SDL_RestoreWindow(window_);
   SDL_SetWindowFullscreen(window_, 0);
+  maximise_when_back_ = maximised_before_full_screen_;
 }
 
 void SdlWindow::close() {

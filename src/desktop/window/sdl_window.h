@@ -43,6 +43,9 @@ class SdlWindow {
   // it back when its video ends, which is when the error it drops comes to light.
   std::optional<QuietWindowClosing> quiet_closing_;
   bool tried_ = false;
+  // A maximised window that went full screen is maximised again once it is back.
+  bool maximised_before_full_screen_ = false;
+  bool maximise_when_back_ = false;
   ShownFrame shown_;
   // The display record last shown: the run's own, which outlives the window.
   const DisplayState* last_state_ = nullptr;
