@@ -101,6 +101,11 @@ class PageFailureTest(PageTestCase):
             self.assertEqual(self.wait_state(["unsupported", "waiting"]), "unsupported")
             self.assert_sentence_shown(r"^vez cannot run in this browser: it has no WebAssembly",
                                        "no WebAssembly")
+            # Nor is anything else there to use or to read: no entry field, no button.
+            shown = self.browser.evaluate(
+                "['screen', 'echo', 'typing', 'log', 'full-screen']"
+                ".filter((id) => document.getElementById(id).getClientRects().length > 0)")
+            self.assertEqual(shown, [])
 
     def test_a_page_whose_program_does_not_load_says_why_and_a_key_tries_again(self):
         folder = tempfile.mkdtemp(prefix="vez-site-")
