@@ -1,5 +1,6 @@
 #pragma once
 // What the run frame asks of the operating system besides standard output and the display.
+#include <chrono>
 
 class SystemServices {
  public:
@@ -14,4 +15,6 @@ class SystemServices {
   // write error, an arithmetic fault ends it with its report. restore_signals gives them back.
   virtual void take_over_signals() = 0;
   virtual void restore_signals() = 0;
+  // Lets the span pass without a key read and without using the processor.
+  virtual void let_time_pass(std::chrono::milliseconds span) = 0;
 };

@@ -38,6 +38,9 @@ class SignalFreeSystem : public SystemServices {
   void restore_break() override {}
   void take_over_signals() override {}
   void restore_signals() override {}
+  // With both handles redirected there is no closing wait to let time pass in; a page, whose
+  // handles are the console, lets it pass itself.
+  void let_time_pass(std::chrono::milliseconds) override {}
 
  private:
   bool console_;

@@ -5,6 +5,7 @@
 #include "base/message_catalogue.h"
 #include "base/presenter.h"
 #include "base/run_state.h"
+#include "base/system_services.h"
 #include "display/console_output.h"
 #include "display/display_restore.h"
 #include "display/function_key_line.h"
@@ -16,13 +17,19 @@
 
 namespace {
 
-// "Hit any key to return to system": keys typed before it do not count.
+// Long enough for the hand that typed what ended the run to leave the keyboard (a key held a
+// moment too long, a key typed right after), short enough not to keep anyone waiting.
+constexpr std::chrono::milliseconds closing_wait_delay{250};
+
+// "Hit any key to return to system": keys typed before it, or in the short delay after it is
+// shown, do not count.
 void closing_wait() {
   write_report(line_end);
   write_report(message_text(message::hit_any_key));
   flush_standard_output();
   present_display();
   tell_written_text();
+  devices().system->let_time_pass(closing_wait_delay);
   discard_waiting_keys();
   KeyEvent key{};
   devices().keyboard->take_any_key(key);

@@ -18,13 +18,26 @@ EM_JS(void, begin_run, (), { vezPage.beginRun(); });
 // Resolves on the first key or tap after the run ended.
 EM_ASYNC_JS(void, wait_for_new_run, (), { await vezPage.nextRun(); });
 
+// The program is suspended meanwhile, so the page goes on taking keys and drawing.
+EM_ASYNC_JS(void, let_page_time_pass, (int milliseconds),
+            { await new Promise((resolve) => setTimeout(resolve, milliseconds)); });
+
+// Both handles are the console, and time passes as the page's timers tell it.
+class PageSystem final : public SignalFreeSystem {
+ public:
+  PageSystem() : SignalFreeSystem(true) {}
+  void let_time_pass(std::chrono::milliseconds span) override {
+    let_page_time_pass(static_cast<int>(span.count()));
+  }
+};
+
 }  // namespace
 
 int main() {
   PagePresenter presenter;
   WebAudioBell bell;
   PageKeys keyboard(bell);
-  SignalFreeSystem system(true);  // both handles are the console
+  PageSystem system;
   // A page has no standard output: what reaches the console is drawn on the page, and its text
   // told to a screen reader.
   DiscardingOutput output;

@@ -244,4 +244,27 @@ TEST_F(FatalErrorTest, ReportOnTheGraphicsPageLeavesOneRowBeforeTheClosingWait) 
   EXPECT_EQ(test.presenter.restored, 1);
 }
 
+// Once its text is shown, the closing wait lets a short delay pass before it drops the keys
+// that wait: a key still coming from the typing that ended the run does not end it.
+TEST_F(FatalErrorTest, AKeyTypedInTheClosingWaitsDelayDoesNotEndIt) {
+  keys = RecordingKeys();
+  keys.pause();
+  keys.type("k");
+  run_with_consoles();
+  set_screen_mode(9, 1, 1);
+  set_cursor(17, 1);
+  bool shown_meanwhile = false;
+  test.system.meanwhile = [&] {
+    shown_meanwhile = test.presenter.presented_frames > 0 && test.presenter.restored == 0 &&
+                      row_text(20) == "Hit any key to return to system";
+    keys.queue.push_front({ScriptedKeys::Step::Kind::event, KeyEvent::character('d'), {}});
+  };
+  expect_run_end([] { fail_here(error::overflow); });
+  EXPECT_TRUE(shown_meanwhile) << "the closing wait stands on the page while the delay passes";
+  ASSERT_EQ(test.system.time_passed.size(), 1u);
+  EXPECT_GE(test.system.time_passed[0], std::chrono::milliseconds(100)) << "a delay to notice";
+  EXPECT_LE(test.system.time_passed[0], std::chrono::milliseconds(500)) << "a short one";
+  EXPECT_TRUE(keys.queue.empty()) << "the key typed in the delay ended the wait";
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <string_view>
+#include <thread>
 
 #include "base/error_code.h"
 #include "base/failing_location.h"
@@ -111,4 +112,9 @@ void PosixSystem::restore_signals() {
   sigaction(SIGHUP, &saved_hang_up_, nullptr);
   sigaction(SIGPIPE, &saved_pipe_, nullptr);
   sigaction(SIGFPE, &saved_arithmetic_, nullptr);
+}
+
+// A signal on the way wakes the sleep, and the sleep goes on for what is left: its note waits.
+void PosixSystem::let_time_pass(std::chrono::milliseconds span) {
+  std::this_thread::sleep_for(span);
 }

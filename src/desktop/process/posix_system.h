@@ -19,6 +19,7 @@ class PosixSystem : public SystemServices {
   // write error, and an arithmetic fault signal ends the run with its report.
   void take_over_signals() override;
   void restore_signals() override;
+  void let_time_pass(std::chrono::milliseconds span) override;
 
  private:
   bool window_is_console_;
