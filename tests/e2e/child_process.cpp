@@ -56,9 +56,10 @@ bool read_fully(int fd, void* bytes, std::size_t size) {
 }
 
 // In the session leader that holds the terminal, as an interactive shell does: starts the
-// program in a process group of its own, hands it the terminal's foreground, reports its pid
-// and, once it has ended, its wait status.
-[[noreturn]] void run_as_shell_job(char* const* arguments, int terminal, int report) {
+// program in a process group of its own, hands it the terminal's foreground (unless it goes on
+// in the background), reports its pid and, once it has ended, its wait status.
+[[noreturn]] void run_as_shell_job(char* const* arguments, int terminal, bool in_background,
+                                   int report) {
   const std::array<int, 2> go = make_pipe();
   const pid_t job = fork();
   if (job == 0) {
@@ -69,7 +70,7 @@ bool read_fully(int fd, void* bytes, std::size_t size) {
     _exit(127);
   }
   setpgid(job, job);
-  tcsetpgrp(terminal, job);
+  if (!in_background) tcsetpgrp(terminal, job);
   write_fully(go[1], "g", 1);
   write_fully(report, &job, sizeof job);
   // Only the program holds the test's pipes and the terminal, so that their ends show its end.
@@ -162,7 +163,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
     std::vector<char*> arguments;
     for (const auto& a : command) arguments.push_back(const_cast<char*>(a.c_str()));
     arguments.push_back(nullptr);
-    if (shell_job) run_as_shell_job(arguments.data(), slave, job_pipe[1]);
+    if (shell_job) run_as_shell_job(arguments.data(), slave, options.in_background, job_pipe[1]);
     execvp(arguments[0], arguments.data());
     _exit(127);
   }

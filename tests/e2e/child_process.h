@@ -24,6 +24,9 @@ struct ChildOptions {
   // of its own in the terminal's foreground, its parent (a stand-in for the shell) in the same
   // session. Only such a job is stopped by SIGTSTP.
   bool shell_job = false;
+  // With shell_job: the job goes on in the background, as a shell's & leaves it, and the
+  // terminal's foreground stays the stand-in shell's.
+  bool in_background = false;
   // With a terminal on standard input: keys typed before the program starts, waiting there.
   std::string typed_ahead{};
   // Signals the program starts with ignored, as nohup or a script's background job starts it.

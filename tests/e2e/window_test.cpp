@@ -277,6 +277,29 @@ TEST_F(WindowTest, AfterCtrlCAtTheTerminalAKeyAtTheTerminalOrInTheWindowEndsTheC
   }
 }
 
+// Started with & from a shell, the run goes on in the terminal's background, where reading the
+// terminal or changing its settings would stop it: the window alone takes the closing wait's
+// key, and the terminal is left to the shell.
+TEST_F(WindowTest, AsABackgroundJobTheClosingWaitTakesAWindowKeyAndLeavesTheTerminalAlone) {
+  ChildOptions in_background = vez_options_;
+  in_background.output = ChildOptions::Output::terminal;
+  in_background.shell_job = true;
+  in_background.in_background = true;
+  ChildProcess vez({VEZ_BINARY}, in_background);
+  const std::string window = window_showing_main_screen();
+  ASSERT_FALSE(window.empty()) << "no window with the main screen";
+  type(window, {"1", "E", "3", "9", "Return"});
+  ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).output;
+  ASSERT_TRUE(await_closing_wait(window)) << "no closing wait in the window";
+  // Keys pressed before the wait began are dropped, so press until the run is over.
+  for (int tries = 0; tries < 50 && !vez.await_end(200ms); ++tries) type(window, {"space"});
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out) << "stopped in the background";
+  EXPECT_TRUE(end.exited) << "killed by signal " << end.signal;
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
+}
+
 // The display may go away under the closing wait (the X server ends, a forwarded connection
 // drops): the window system's library then ends the process, and the terminal that the wait
 // holds raw is given back all the same.

@@ -69,7 +69,10 @@ KeySource::Take WindowEventPump::take(bool wait, KeyEvent& event) {
 }
 
 KeySource::Take WindowEventPump::take_any_key(KeyEvent& event) {
-  if (!window_.is_open() || !terminal_is_console_) return take(true, event);
+  // Beside the window, a terminal in whose background the run goes on is left to the jobs in
+  // its foreground: the window alone takes the key.
+  if (!window_.is_open() || !terminal_is_console_ || TerminalKeys::in_background())
+    return take(true, event);
   watch_signal_notes();
   if (terminal_event_ == 0) return take(true, event);
   // Raw for the whole wait, so that a key at the terminal needs no Enter, is not echoed, and
@@ -105,8 +108,11 @@ bool WindowEventPump::take_typed_ahead(KeyEvent& event) {
 }
 
 void WindowEventPump::discard_waiting() {
-  if (terminal_is_console_) terminal_.discard_waiting();
-  if (!window_.is_open()) return;
+  if (!window_.is_open()) {
+    if (terminal_is_console_) terminal_.discard_waiting();
+    return;
+  }
+  if (terminal_is_console_ && !TerminalKeys::in_background()) terminal_.discard_waiting();
   take_pending_events();
   type_ahead_.clear();
 }
