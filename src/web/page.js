@@ -36,8 +36,7 @@ var vezPage = (function () {
   // of the screen. A stopped page starts again, from the start, on a key or a tap.
   const cannotRun = {
     noWebAssembly: 'vez cannot run in this browser: it has no WebAssembly.',
-    notLoaded: 'vez could not load its program; check the connection, then press a key or tap ' +
-      'to try again.',
+    notLoaded: notice.dataset.notLoaded,
     stopped: 'vez stopped on an internal fault; press a key or tap to start it again.',
   };
   function stopPage(sentence, state) {

@@ -107,20 +107,22 @@ class PageFailureTest(PageTestCase):
                 ".filter((id) => document.getElementById(id).getClientRects().length > 0)")
             self.assertEqual(shown, [])
 
-    def test_a_page_whose_program_does_not_load_says_why_and_a_key_tries_again(self):
+    # The program itself, or the script that runs it and the page.
+    @for_each_case(vez_wasm=["vez.wasm"], vez_js=["vez.js"])
+    def test_a_page_whose_program_does_not_load_says_why_and_a_key_tries_again(self, missing):
         folder = tempfile.mkdtemp(prefix="vez-site-")
         self.addCleanup(shutil.rmtree, folder)
         site = os.environ["VEZ_WEB_SITE"]
         for name in os.listdir(site):
-            if name != "vez.wasm" and os.path.isfile(os.path.join(site, name)):
+            if name != missing and os.path.isfile(os.path.join(site, name)):
                 shutil.copy(os.path.join(site, name), folder)
         with SiteServer(folder) as broken:
             self.browser.navigate(broken.url + "index.html")
             self.assertEqual(self.wait_state(["stopped", "waiting"]), "stopped")
             self.assert_sentence_shown(r"^vez could not load its program; check the "
-                                       r"connection, then press a key", "no vez.wasm")
+                                       r"connection, then press a key", "no " + missing)
             # Once the file is there, a key tries again and the program runs.
-            shutil.copy(os.path.join(site, "vez.wasm"), folder)
+            shutil.copy(os.path.join(site, missing), folder)
             self.after_reload(lambda: self.browser.press(Key.typed("x")))
             self.assertEqual(self.wait_state(["waiting", "stopped"]), "waiting")
             self.assertEqual(self.browser.evaluate(NOTICE), [])
