@@ -201,6 +201,15 @@ class AccessibilityTest(PageTestCase):
         images = self.images()
         self.assertEqual(len(images), 1, images)
         self.assertRegex(images[0], r"^The screen of vez\b.*its text follows$")
+        # And its text does follow: nothing a screen reader reaches stands between the two.
+        between = self.browser.evaluate("""(() => {
+            const all = Array.from(document.body.querySelectorAll('*'));
+            return all.slice(all.indexOf(document.getElementById('screen')) + 1,
+                             all.indexOf(document.getElementById('log')))
+              .filter((e) => e.getClientRects().length > 0 && !e.closest('[aria-hidden=true]'))
+              .map((e) => e.id || e.tagName);
+        })()""")
+        self.assertEqual(between, [])
 
 
 if __name__ == "__main__":
