@@ -86,6 +86,24 @@ for seed in range(1, 5):
     RUNS[f"random bytes, seed {seed}"] = random_input(seed, True)
     RUNS[f"random bytes without byte 3, seed {seed}"] = random_input(seed, False)
 
+# Frequencies in every form the reading takes, and frequencies and wire lengths at the limits of
+# the number text's fixed and exponent forms, then entries that bring the main screen back (or
+# ask again); Esc answers each result's pause and erases nothing at a prompt. The two builds
+# differ in their long double and their C++ library.
+ACCEPTED_FREQUENCIES = [
+    b"15300", b"1", b"15100", b"15600", b"0.99999998", b"9999999", b"10000000", b"12345678",
+    b"12345665", b"16777215", b"46800000000", b"4680000000000", b"3.9E12", b"1E30",
+    b"3.4028235E38", b"1234567", b"123456.7", b"7100.123", b"  15 300  ", b"1 e 5", b"1D3",
+    b"2E +3", b"15.3 kHz", b"&H3BBC", b"&HFFFF&", b"&O17", b"007%", b"15300!",
+    b"1234567890123456789", b'"15300"', b"0" * 250 + b"15300", b"1E", b"1.2.3",
+]
+REFUSED_FREQUENCIES = [
+    b"", b"0.5", b"abc", b"-6000", b"0.99999997", b"1E-40", b"1E-400", b"&HFFFF", b"--5", b"E5",
+    b"15,300",
+]
+FREQUENCY_RUN = b"".join(
+    f + b"\r\x1b" for f in ACCEPTED_FREQUENCIES + REFUSED_FREQUENCIES) + b"q\r\x1b"
+
 
 class NodeTranscriptTest(unittest.TestCase):
     def compare(self, what, **stdin):
@@ -103,6 +121,12 @@ class NodeTranscriptTest(unittest.TestCase):
         for what, stdin_bytes in RUNS.items():
             with self.subTest(what):
                 self.compare(what, stdin_bytes=stdin_bytes)
+
+    def test_frequencies_of_every_form_are_read_and_written_as_the_desktop_does(self):
+        # The same transcript means little if both runs stopped early.
+        native, _ = self.compare("frequencies of every form", stdin_bytes=FREQUENCY_RUN)
+        self.assertEqual(native.count(b" feet in length.\r\n"), len(ACCEPTED_FREQUENCIES))
+        self.assertIn(b"\r\n Address your questions and comments to:\r\n", native)
 
     def test_input_from_a_file_and_a_directory_as_input(self):
         with tempfile.NamedTemporaryFile(suffix=".input") as script:
