@@ -184,6 +184,21 @@ TEST_F(SdlBellSoundTest, ABellLetGoLeavesNoDeviceTimerOrAudioBehind) {
   }
 }
 
+// A bell without a device to play on lets SDL's audio go at once, rather than leave it
+// watching for devices while the prompt waits; the terminal's bell sounds instead.
+TEST_F(SdlBellSoundTest, ABellWithoutADeviceLeavesNoAudioRunning) {
+  setenv("SDL_DISKAUDIOFILE", (::testing::TempDir() + "no-such-folder/bell.raw").c_str(), 1);
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO | SDL_INIT_TIMER), 0u);
+  CapturedOutput output;
+  SdlBell bell(output, true);
+  bell.ring();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio runs on without a device";
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u) << "SDL's timer runs on without a device";
+  bell.ring();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "a second bell started SDL's audio again";
+  EXPECT_EQ(output.bytes_written, "\a\a");
+}
+
 // ALSA reports every sound card it cannot find on standard error; on a machine without one
 // that chatter must not reach the user's terminal.
 TEST(SdlBellTest, LookingForAnAudioDeviceWritesNothingOnStandardError) {

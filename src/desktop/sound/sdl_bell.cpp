@@ -47,7 +47,7 @@ bool SdlBell::open_device() {
   if (!audio_started_) {
     audio_started_ = true;
     if (!start_sdl_subsystem(SDL_INIT_AUDIO | SDL_INIT_TIMER)) {
-      audio_missing_ = true;
+      give_up_audio();
       return false;
     }
   }
@@ -59,7 +59,7 @@ bool SdlBell::open_device() {
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (device_ == 0) {
-    audio_missing_ = true;
+    give_up_audio();
     return false;
   }
   if (beep_.empty() || obtained.freq != sample_rate_) {
@@ -74,6 +74,14 @@ bool SdlBell::open_device() {
                           sizeof(beep_[0]);
   }
   return true;
+}
+
+// With no device to play on, SDL's audio goes at once: it would keep watching for devices for
+// the rest of the run (ALSA's watch looks ten times a second while the prompt waits).
+void SdlBell::give_up_audio() {
+  audio_missing_ = true;
+  audio_started_ = false;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
 }
 
 Uint32 SdlBell::time_to_close() const {

@@ -23,6 +23,7 @@ class SdlBell : public Bell {
 
  private:
   bool open_device();
+  void give_up_audio();
   Uint32 time_to_close() const;
   static Uint32 close_after_last_beep(Uint32 interval, void* bell);
 
