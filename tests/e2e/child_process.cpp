@@ -5,12 +5,14 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -291,10 +293,24 @@ std::string ChildProcess::terminal_input_left() {
 }
 
 bool await_raw_terminal(const ChildProcess& child) {
+  const std::string process = "/proc/" + std::to_string(child.pid());
   for (int tries = 0; tries < 2000; ++tries) {
+    std::ifstream stat(process + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const auto after_name = line.rfind(") ");
+    if (after_name == std::string::npos || line.substr(after_name + 2, 1) == "Z") return false;
+    std::ifstream call(process + "/syscall");
+    long number = -1;
     termios settings{};
-    if (tcgetattr(child.terminal(), &settings) != 0) return false;
-    if ((settings.c_lflag & ECHO) == 0) return true;
+    const bool raw =
+        tcgetattr(child.terminal(), &settings) == 0 && (settings.c_lflag & ECHO) == 0;
+#ifdef SYS_poll
+    const bool in_poll = (call >> number) && (number == SYS_poll || number == SYS_ppoll);
+#else
+    const bool in_poll = (call >> number) && number == SYS_ppoll;
+#endif
+    if (raw && in_poll && line.substr(after_name + 2, 1) == "S") return true;
     std::this_thread::sleep_for(10ms);
   }
   return false;

@@ -89,8 +89,9 @@ class ChildProcess {
   bool ended_ = false;
 };
 
-// Keys typed before a closing wait begins are discarded: a test types at the terminal once it
-// is raw. False when it never becomes raw.
+// Keys typed before a closing wait begins, or in its short delay, are discarded: a test types
+// at the terminal once the program waits for the key, the terminal raw and the program asleep
+// in its wait for input, not in the delay. False when the program ends first.
 bool await_raw_terminal(const ChildProcess& child);
 
 // Runs a helper program to its end and returns its standard output. The limit only guards

@@ -195,29 +195,44 @@ TEST(ConsoleTest, WithoutADisplayTheRunSaysWhyAndEndsWithItsReportAndClosingWait
   }
 }
 
-// Waits until the program sleeps in its wait for a key, with nothing to read: blocked in poll
-// with the terminal raw. False when it ends first.
-bool await_blocked_key_wait(const ChildProcess& vez) {
+// Whether the program sleeps in the closing wait's short delay: false once it waits for the
+// key, or has ended, without having been seen there.
+bool await_closing_wait_delay(const ChildProcess& vez) {
   const std::string process = "/proc/" + std::to_string(vez.pid());
   for (int tries = 0; tries < 2000; ++tries) {
-    std::ifstream stat(process + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    const auto after_name = line.rfind(") ");
-    if (after_name == std::string::npos || line.substr(after_name + 2, 1) == "Z") return false;
     std::ifstream call(process + "/syscall");
     long number = -1;
-    termios settings{};
-    const bool raw = tcgetattr(vez.terminal(), &settings) == 0 && (settings.c_lflag & ECHO) == 0;
-#ifdef SYS_poll
-    const bool in_poll = (call >> number) && (number == SYS_poll || number == SYS_ppoll);
-#else
-    const bool in_poll = (call >> number) && number == SYS_ppoll;
-#endif
-    if (raw && in_poll && line.substr(after_name + 2, 1) == "S") return true;
-    std::this_thread::sleep_for(10ms);
+    if (!(call >> number)) return false;
+    if (number == SYS_clock_nanosleep || number == SYS_nanosleep) return true;
+    if (number == SYS_poll || number == SYS_ppoll) return false;
+    std::this_thread::sleep_for(1ms);
   }
   return false;
+}
+
+// Once its text is out, the closing wait lets a short delay pass; a key typed at the terminal
+// meanwhile is neither echoed nor taken.
+TEST(ConsoleTest, AKeyTypedInTheClosingWaitsDelayIsNeitherEchoedNorTaken) {
+  ChildProcess vez({VEZ_BINARY}, at_a_users_terminal());
+  ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).errors;
+  // A busy machine may let the delay pass unseen: then there is nothing to type into it.
+  if (await_closing_wait_delay(vez)) {
+    termios settings{};
+    ASSERT_EQ(tcgetattr(vez.terminal(), &settings), 0);
+    EXPECT_EQ(settings.c_lflag & ECHO, 0u) << "the terminal echoes while the delay passes";
+    vez.send("x");
+    EXPECT_TRUE(await_raw_terminal(vez)) << "the key typed in the delay ended the wait";
+  } else {
+    ASSERT_TRUE(await_raw_terminal(vez));
+  }
+  vez.send("y");
+  const ChildEnd end = vez.finish(20s);
+  EXPECT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 0);
+  EXPECT_EQ(end.terminal_after, end.terminal_before);
+  std::string shown = end.output.substr(end.output.find("Hit any key to return to system"));
+  std::erase(shown, '\r');
+  EXPECT_EQ(shown, "Hit any key to return to system\n") << "nothing typed is echoed";
 }
 
 TEST(ConsoleTest, KeysTypedBeforeTheClosingWaitDoNotEndIt) {
@@ -225,7 +240,7 @@ TEST(ConsoleTest, KeysTypedBeforeTheClosingWaitDoNotEndIt) {
   options.typed_ahead = "15300\r";  // typed while the program was starting
   ChildProcess vez({VEZ_BINARY}, options);
   ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).errors;
-  EXPECT_TRUE(await_blocked_key_wait(vez)) << "the keys typed ahead ended the wait";
+  EXPECT_TRUE(await_raw_terminal(vez)) << "the keys typed ahead ended the wait";
   vez.send("x");
   const ChildEnd end = vez.finish(20s);
   EXPECT_FALSE(end.timed_out) << "the key did not end the wait";

@@ -37,8 +37,3 @@ KeySource::Take TerminalKeys::read_waiting_key(KeyEvent& event) {
 void TerminalKeys::discard_waiting() {
   tcflush(STDIN_FILENO, TCIFLUSH);
 }
-
-bool TerminalKeys::in_background() {
-  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
-  return foreground > 0 && foreground != getpgrp();
-}

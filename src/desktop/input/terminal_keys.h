@@ -13,8 +13,4 @@ class TerminalKeys {
   // waits. Nothing is left of it: all the bytes of an escape sequence are taken with it.
   static KeySource::Take read_waiting_key(KeyEvent& event);
   void discard_waiting();
-  // The run is a job in the background of its controlling terminal (started with &), where
-  // reading the terminal, or changing or flushing its settings, would stop it. A terminal that
-  // controls no job of ours stops nothing.
-  static bool in_background();
 };

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "base/message_catalogue.h"
 #include "base/run_state.h"
 #include "desktop/process/signal_notes.h"
+#include "desktop/process/terminal_raw_mode.h"
 #include "frame/full_report.h"
 
 namespace {
@@ -115,6 +117,11 @@ void PosixSystem::restore_signals() {
 }
 
 // A signal on the way wakes the sleep, and the sleep goes on for what is left: its note waits.
+// A terminal that is the console holds still meanwhile: what is typed there is not echoed, and
+// waits unread for whoever reads the terminal next.
 void PosixSystem::let_time_pass(std::chrono::milliseconds span) {
+  std::optional<TerminalRawMode> quiet;
+  if (!window_is_console_ && isatty(STDIN_FILENO) == 1 && !runs_in_terminal_background())
+    quiet.emplace();
   std::this_thread::sleep_for(span);
 }

@@ -130,3 +130,8 @@ TerminalRawMode::~TerminalRawMode() {
   give_back(SIGTSTP);
   for (const int signal_number : ending_signals) give_back(signal_number);
 }
+
+bool runs_in_terminal_background() {
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground > 0 && foreground != getpgrp();
+}

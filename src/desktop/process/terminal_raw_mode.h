@@ -9,6 +9,11 @@
 // SIGINT, SIGTERM and SIGHUP reach the key read as notes and end the wait in order.
 // One lives at a time: the handlers share its record.
 
+// The run is a job in the background of its controlling terminal (started with &), where
+// reading the terminal, or changing or flushing its settings, would stop it. A terminal that
+// controls no job of ours stops nothing.
+bool runs_in_terminal_background();
+
 class TerminalRawMode {
  public:
   TerminalRawMode();

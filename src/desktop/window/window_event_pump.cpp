@@ -71,7 +71,7 @@ KeySource::Take WindowEventPump::take(bool wait, KeyEvent& event) {
 KeySource::Take WindowEventPump::take_any_key(KeyEvent& event) {
   // Beside the window, a terminal in whose background the run goes on is left to the jobs in
   // its foreground: the window alone takes the key.
-  if (!window_.is_open() || !terminal_is_console_ || TerminalKeys::in_background())
+  if (!window_.is_open() || !terminal_is_console_ || runs_in_terminal_background())
     return take(true, event);
   watch_signal_notes();
   if (terminal_event_ == 0) return take(true, event);
@@ -112,7 +112,7 @@ void WindowEventPump::discard_waiting() {
     if (terminal_is_console_) terminal_.discard_waiting();
     return;
   }
-  if (terminal_is_console_ && !TerminalKeys::in_background()) terminal_.discard_waiting();
+  if (terminal_is_console_ && !runs_in_terminal_background()) terminal_.discard_waiting();
   take_pending_events();
   type_ahead_.clear();
 }
