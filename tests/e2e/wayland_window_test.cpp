@@ -306,6 +306,9 @@ class WaylandWindowTest : public ::testing::Test {
     x_tool({"xdotool", "click", "1"});
     rest_pointer();
   }
+  // Clicks the title bar's button `left_of_edge` points left of the window's right edge, once
+  // the bar shows it (it may be drawn a moment after the page); false if it never does.
+  bool click_title_button(const Box& window, int left_of_edge);
 
   static constexpr int pointer_room = 64;
   int output_width_ = 0;
@@ -336,6 +339,19 @@ bool shows_button(const Screenshot& shot, int x, int y) {
   for (int dy = -8; dy <= 8; ++dy)
     for (int dx = -8; dx <= 8; ++dx) lightest = std::max(lightest, red(x + dx, y + dy));
   return lightest - red(x - 16, y - 8) > 60;
+}
+
+bool WaylandWindowTest::click_title_button(const Box& window, int left_of_edge) {
+  const int x = window.right() - left_of_edge;
+  const int y = window.top - buttons_above_top;
+  const std::optional<Screenshot> framed = screenshot_showing([&](const Screenshot& s) {
+    if (shows_button(s, x, y)) return true;
+    pass_over(window);
+    return false;
+  });
+  if (!framed || !shows_button(*framed, x, y)) return false;
+  click(x, y);
+  return true;
 }
 
 TEST_F(WaylandWindowTest, WithoutAnXDisplayTheWindowOpensOnWaylandAndShowsTheFourScreens) {
@@ -422,20 +438,11 @@ TEST_F(WaylandWindowTest, AMaximisedWindowKeepsThePictureAt4By3BetweenBlackBars)
   ASSERT_TRUE(vez.await_output(prompt, 30s)) << vez.finish(1s).errors;
   const Box window = expect_page_shown(main_screen, "the window", 1280, 960);
   if (HasFailure()) return;
-  const int button_x = window.right() - maximise_button_left_of_edge;
-  const int button_y = window.top - buttons_above_top;
-  // The title bar may be drawn a moment after the page.
-  const std::optional<Screenshot> framed = screenshot_showing([&](const Screenshot& s) {
-    if (shows_button(s, button_x, button_y)) return true;
-    pass_over(window);
-    return false;
-  });
-  ASSERT_TRUE(framed && shows_button(*framed, button_x, button_y)) << "no maximise button";
+  ASSERT_TRUE(click_title_button(window, maximise_button_left_of_edge)) << "no maximise button";
   const auto maximised = [&](const Screenshot& s) {
     const std::optional<Box> found = page_box(s);
     return found && found->width > window.width && pixels_unlike(s, *found, main_screen) == 0;
   };
-  click(button_x, button_y);
   const std::optional<Screenshot> shot = screenshot_showing(maximised);
   ASSERT_TRUE(shot);
   Box box;
@@ -464,14 +471,7 @@ TEST_F(WaylandWindowTest, AMaximisedWindowGoesFullScreenAndComesBackMaximised) {
   ASSERT_TRUE(vez.await_output(prompt, 30s)) << vez.finish(1s).errors;
   const Box window = expect_page_shown(main_screen, "the window", 1280, 960);
   if (HasFailure()) return;
-  const int button_x = window.right() - maximise_button_left_of_edge;
-  const int button_y = window.top - buttons_above_top;
-  const std::optional<Screenshot> framed = screenshot_showing([&](const Screenshot& s) {
-    if (shows_button(s, button_x, button_y)) return true;
-    pass_over(window);
-    return false;
-  });
-  ASSERT_TRUE(framed && shows_button(*framed, button_x, button_y)) << "no maximise button";
+  ASSERT_TRUE(click_title_button(window, maximise_button_left_of_edge)) << "no maximise button";
   const auto maximised_box = [&](const Screenshot& s) -> std::optional<Box> {
     const std::optional<Box> found = page_box(s);
     if (found && found->width > window.width && found->width < output_width_ &&
@@ -479,7 +479,6 @@ TEST_F(WaylandWindowTest, AMaximisedWindowGoesFullScreenAndComesBackMaximised) {
       return found;
     return std::nullopt;
   };
-  click(button_x, button_y);
   const std::optional<Screenshot> maximised =
       screenshot_showing([&](const Screenshot& s) { return maximised_box(s).has_value(); });
   ASSERT_TRUE(maximised && maximised_box(*maximised)) << "not maximised";
@@ -507,15 +506,7 @@ TEST_F(WaylandWindowTest, TheCloseButtonEndsTheRunInOrder) {
   ASSERT_TRUE(vez.await_output(prompt, 30s)) << vez.finish(1s).errors;
   const Box window = expect_page_shown(main_screen, "the window", 1280, 960);
   if (HasFailure()) return;
-  const int button_x = window.right() - close_button_left_of_edge;
-  const int button_y = window.top - buttons_above_top;
-  const std::optional<Screenshot> framed = screenshot_showing([&](const Screenshot& s) {
-    if (shows_button(s, button_x, button_y)) return true;
-    pass_over(window);
-    return false;
-  });
-  ASSERT_TRUE(framed && shows_button(*framed, button_x, button_y)) << "no close button";
-  click(button_x, button_y);
+  ASSERT_TRUE(click_title_button(window, close_button_left_of_edge)) << "no close button";
   const ChildEnd end = vez.finish(20s);
   expect_ended_in_order(end, "closed by its button");
   EXPECT_EQ(end.terminal_after, end.terminal_before);
