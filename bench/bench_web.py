@@ -397,17 +397,21 @@ kept, beside the same reference pages in the same run (medians of {LOADS} loads 
   suspended, as the window closes its sound device, so no audio thread runs while the prompt
   waits. In the table of engines the CPU is taken the same way over all the processes each
   engine starts (WebKit's X server apart), the page's own process first. In WebKit the page's
-  process ticks over a little while it waits, as the blank page's does not: the focused text
-  field, which takes a touch keyboard's typing and holds the entry for a screen reader, has a
-  caret that WebKit keeps blinking, invisible as it is (with the field blurred, the same page
-  uses 0.00 s). Chromium lets the page stop the blinking (`caret-animation: manual`), which
-  WebKit 2.50 and Firefox 153 do not know yet. In Firefox the blinking costs its main process
-  rather than the page's: 0.07 to 0.17 s in 5 s with the field focused, 0.01 s with it blurred
-  (the page's process 0.01 to 0.04 s either way). Tried in WebKit, measured the same way:
-  the field moved off the page, scaled to nothing, clipped away, of no size, or with
+  process ticks over a little while it waits, which the blank page's need not: the focused
+  text field, which takes a touch keyboard's typing and holds the entry for a screen reader,
+  has a caret that WebKit keeps blinking, invisible as it is (with the field blurred, the same
+  page uses 0.00 s). Chromium lets the page stop the blinking (`caret-animation: manual`),
+  which WebKit 2.50 and Firefox 153 do not know yet, and neither stops it by itself: after
+  30 s of waiting it still blinks. In Firefox the blinking costs its main process rather than
+  the page's: 0.07 to 0.17 s in 5 s with the field focused, 0.01 s with it blurred (the page's
+  process 0.01 to 0.04 s either way). It costs any page as much: one that holds nothing but a
+  canvas and a focused, invisible 1 x 1 text input takes 0.37 to 0.39 s of Firefox's tab and
+  main processes in 5 s, 0.06 to 0.07 s with the input blurred. Tried in WebKit, measured the
+  same way: the field moved off the page, scaled to nothing, clipped away, of no size, or with
   transparent text, its page process still takes 0.02 to 0.03 s (and MiniBrowser's 0.01 to
-  0.03 s): the caret blinks wherever it is. A read-only field, or a selection of one character in place of the caret, takes 0.00 s, as a
-  blurred field does; but each costs what the field is there for: a read-only field opens no
+  0.03 s): the caret blinks wherever it is. A read-only field, or a selection of one
+  character in place of the caret, takes 0.00 s, as a blurred field does; but each costs
+  what the field is there for: a read-only field opens no
   touch keyboard and no input method and is announced as read-only, a selection is announced
   as selected text, and a blurred field takes no touch typing and is not what a screen reader
   reads. So the field stays focused, and WebKit's page process and Firefox's main process tick
