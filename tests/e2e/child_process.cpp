@@ -5,18 +5,17 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <fstream>
 #include <stdexcept>
 #include <thread>
 
 #include "terminal_input.h"
+#include "thread_wait.h"
 
 namespace {
 
@@ -293,24 +292,14 @@ std::string ChildProcess::terminal_input_left() {
 }
 
 bool await_raw_terminal(const ChildProcess& child) {
-  const std::string process = "/proc/" + std::to_string(child.pid());
+  const std::string stat_path = "/proc/" + std::to_string(child.pid()) + "/stat";
   for (int tries = 0; tries < 2000; ++tries) {
-    std::ifstream stat(process + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    const auto after_name = line.rfind(") ");
-    if (after_name == std::string::npos || line.substr(after_name + 2, 1) == "Z") return false;
-    std::ifstream call(process + "/syscall");
-    long number = -1;
+    const char state = scheduler_state(stat_path);
+    if (state == '\0' || state == 'Z') return false;
     termios settings{};
     const bool raw =
         tcgetattr(child.terminal(), &settings) == 0 && (settings.c_lflag & ECHO) == 0;
-#ifdef SYS_poll
-    const bool in_poll = (call >> number) && (number == SYS_poll || number == SYS_ppoll);
-#else
-    const bool in_poll = (call >> number) && number == SYS_ppoll;
-#endif
-    if (raw && in_poll && line.substr(after_name + 2, 1) == "S") return true;
+    if (raw && blocked_in(child.pid()) == BlockedIn::poll && state == 'S') return true;
     std::this_thread::sleep_for(10ms);
   }
   return false;

@@ -3,7 +3,6 @@
 #include <termios.h>
 
 #include <signal.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -15,6 +14,7 @@
 
 #include "child_process.h"
 #include "run_end_checks.h"
+#include "thread_wait.h"
 
 namespace {
 
@@ -136,11 +136,7 @@ ChildOptions at_a_users_terminal() {
 // Waits until the process is stopped; false when it does not stop.
 bool await_stopped(pid_t pid) {
   for (int tries = 0; tries < 2000; ++tries) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const auto after_name = line.rfind(") ");
-    if (after_name != std::string::npos && line.substr(after_name + 2, 1) == "T") return true;
+    if (scheduler_state("/proc/" + std::to_string(pid) + "/stat") == 'T') return true;
     std::this_thread::sleep_for(10ms);
   }
   return false;
@@ -160,11 +156,7 @@ bool await_signals_taken(pid_t pid) {
   };
   const auto all_asleep = [&process] {
     for (const auto& task : std::filesystem::directory_iterator(process + "/task")) {
-      std::ifstream stat(task.path() / "stat");
-      std::string line;
-      std::getline(stat, line);
-      const auto after_name = line.rfind(") ");
-      if (after_name == std::string::npos || line.substr(after_name + 2, 1) != "S") return false;
+      if (scheduler_state(task.path() / "stat") != 'S') return false;
     }
     return true;
   };
@@ -198,13 +190,16 @@ TEST(ConsoleTest, WithoutADisplayTheRunSaysWhyAndEndsWithItsReportAndClosingWait
 // Whether the program sleeps in the closing wait's short delay: false once it waits for the
 // key, or has ended, without having been seen there.
 bool await_closing_wait_delay(const ChildProcess& vez) {
-  const std::string process = "/proc/" + std::to_string(vez.pid());
   for (int tries = 0; tries < 2000; ++tries) {
-    std::ifstream call(process + "/syscall");
-    long number = -1;
-    if (!(call >> number)) return false;
-    if (number == SYS_clock_nanosleep || number == SYS_nanosleep) return true;
-    if (number == SYS_poll || number == SYS_ppoll) return false;
+    switch (blocked_in(vez.pid())) {
+      case BlockedIn::sleep:
+        return true;
+      case BlockedIn::poll:
+      case BlockedIn::nothing:
+        return false;
+      case BlockedIn::other:
+        break;
+    }
     std::this_thread::sleep_for(1ms);
   }
   return false;
