@@ -593,6 +593,19 @@ class PageTestCase(unittest.TestCase):
         """Runs the script in every page loaded from now on, before the page's own scripts."""
         self.server.add_script(source)
 
+    def open_page_still_loading(self):
+        """Opens the page with its program held back, so that the page stays loading until
+        let_program_load()."""
+        self.add_page_script(HOLD_PROGRAM)
+        self.browser.navigate(self.server.url + "index.html")
+        self.assertEqual(self.browser.state(), "loading")
+
+    def let_program_load(self):
+        """Lets the program held back by open_page_still_loading run, and waits for its first
+        wait."""
+        self.browser.evaluate("__vezLetLoad()")
+        self.assertEqual(self.browser.reach(["waiting"], 0)[0], "waiting")
+
 
 class Key:
     """A key press, as the DOM names it (key, code, the character typed, the modifiers held),

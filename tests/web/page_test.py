@@ -14,8 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import (HOLD_PROGRAM, BrowserError, Key, PageTestCase, for_each_case,  # noqa: E402
-                     keys_for)
+from browser import BrowserError, Key, PageTestCase, for_each_case, keys_for  # noqa: E402
 
 SITE = os.environ.get("VEZ_WEB_SITE", "")
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
@@ -278,15 +277,12 @@ class PageTest(PageTestCase):
 
     def test_keys_pressed_while_the_program_loads_reach_it_in_order(self):
         # The program is held back until the keys have been pressed: the page is loading.
-        self.add_page_script(HOLD_PROGRAM)
-        self.browser.navigate(self.server.url + "index.html")
-        self.assertEqual(self.browser.state(), "loading")
+        self.open_page_still_loading()
         keys = keys_for("15") + [Key.LEFT] + keys_for("4\r")
         for key in keys:
             self.browser.press(key)
-        self.browser.evaluate("__vezLetLoad()")
         # 145 and Enter: the result screen's pause waits.
-        self.assertEqual(self.browser.reach(["waiting"], 0)[0], "waiting")
+        self.let_program_load()
         self.assert_page(native(keys).pages[-1], "after the keys pressed while it loaded")
 
 

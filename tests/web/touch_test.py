@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import HOLD_PROGRAM, Key, PageTestCase, for_each_case, keys_for  # noqa: E402
+from browser import Key, PageTestCase, for_each_case, keys_for  # noqa: E402
 
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
 
@@ -89,14 +89,11 @@ class TouchKeyboardTest(PageTestCase):
 
     def test_a_touch_keyboards_typing_while_the_program_loads_reaches_it(self):
         self.browser.needs("type on a touch keyboard")
-        self.add_page_script(HOLD_PROGRAM)
-        self.browser.navigate(self.server.url + "index.html")
-        self.assertEqual(self.browser.state(), "loading")
+        self.open_page_still_loading()
         self.browser.touch(512, 384)
         self.browser.insert_text("15")
         self.browser.insert_text("3")
-        self.browser.evaluate("__vezLetLoad()")
-        self.assertEqual(self.browser.reach(["waiting"], 0)[0], "waiting")
+        self.let_program_load()
         native = native_pages.NativeRun(REFERENCE_PAGES, keys_for("153"))
         self.assert_page(native.pages[-1], "after 153 typed while the program loaded")
         # The text input shows the program's line again.
