@@ -6,5 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 port=${1:-8000}
 scripts/install-deps.sh --web
-scripts/build.sh web --target vez
+# The whole site: its service worker is made last, from all its other files.
+scripts/build.sh web --target site_service_worker
 exec python3 tools/web/serve_site.py build-web/site --port "$port"
