@@ -49,7 +49,7 @@ class CountingOutput : public StandardOutput {
   std::size_t written = 0;
 };
 
-void BM_WholeCycle(benchmark::State& state) {
+void bm_whole_cycle(benchmark::State& state) {
   CountingPresenter presenter;
   EndlessKeys keys;
   CountingOutput output;
@@ -70,12 +70,12 @@ void BM_WholeCycle(benchmark::State& state) {
   state.counters["transcript_bytes"] = benchmark::Counter(static_cast<double>(output.written) /
                                                           static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_WholeCycle);
+BENCHMARK(bm_whole_cycle);
 
 // The floor of a cycle: the stores it makes into the page, and nothing else. A cycle clears the
 // page three times (the main screen, and the result screen before and after itself), writes
 // 518 glyph cells (the texts of both screens and the echo of the entry, one cell per
-// put_glyph call as a profile of BM_WholeCycle counts them), draws the main screen's four box
+// put_glyph call as a profile of bm_whole_cycle counts them), draws the main screen's four box
 // outlines and three circles, and inverts the entry cursor's cell 14 times (twice at each of
 // the six keys of the entry and at the pause). The floor makes the same stores with the
 // addresses worked out beforehand.
@@ -122,7 +122,7 @@ struct CycleStores {
   int cursor_cell = 15 * cell_height * screen_width + 54 * cell_width;  // row 16, column 55
 };
 
-void BM_WholeCycleFloor(benchmark::State& state) {
+void bm_whole_cycle_floor(benchmark::State& state) {
   const auto page = std::make_unique<Page>();
   const CycleStores stores;
   std::uint8_t* const pixels = page->data();
@@ -156,6 +156,6 @@ void BM_WholeCycleFloor(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_WholeCycleFloor);
+BENCHMARK(bm_whole_cycle_floor);
 
 }  // namespace
