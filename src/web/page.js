@@ -117,11 +117,12 @@ var vezPage = (function () {
 
   // The full-screen button stands in the window's top right corner, over the screen only when
   // no bar beside or above it has room for the button; then it stands under the screen's
-  // corner, where the bar below it has room.
-  const buttonMargin = 8;
+  // corner, where the bar below it has room. Its distance from the window's edges is the style
+  // sheet's.
   function placeButton() {
     const room = { width: window.innerWidth, height: window.innerHeight };
     const size = fullScreenButton.getBoundingClientRect();
+    const buttonMargin = parseFloat(getComputedStyle(fullScreenButton).right);
     const fits = (length, extent) => length >= extent + 2 * buttonMargin;
     const clearAtTop = fits(room.width - corner.left - box.width, size.width) ||
       fits(corner.top, size.height);

@@ -18,9 +18,6 @@ from browser import BrowserError, Key, PageTestCase, for_each_case, keys_for  # 
 
 SITE = os.environ.get("VEZ_WEB_SITE", "")
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
-# The full-screen button's distance from the window's edges.
-BUTTON_MARGIN = 8
-
 # An overflow typed at the main screen's prompt is reported on row 18; its failing location,
 # four hexadecimal digits, a colon and four more, starts in column 40.
 REPORT_ROW, LOCATION_COLUMN = 18, 40
@@ -218,8 +215,11 @@ class PageTest(PageTestCase):
         button = self.browser.evaluate(
             "(() => { const b = document.getElementById('full-screen')"
             ".getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; })()")
+        # Its distance from the window's edges, as the style sheet has it.
+        margin = self.browser.evaluate(
+            "parseFloat(getComputedStyle(document.getElementById('full-screen')).right)")
         room = max(width - left - box_width, top, height - top - box_height)
-        if room >= max(button[2:]) + 2 * BUTTON_MARGIN:
+        if room >= max(button[2:]) + 2 * margin:
             self.assertFalse(overlap(button, box), f"the button {button} over the screen {box}")
         # The page's controls may stand over the screen where no bar has room for them.
         controls = self.browser.evaluate(
