@@ -25,7 +25,8 @@ double scale_of_desktop() {
 }  // namespace
 
 SDL_Rect FirstWindow::creation_rect() {
-  SDL_Rect usable{0, 0, 1280, 960};
+  // Where the desktop does not tell its usable area, it is taken to have room for the window.
+  SDL_Rect usable{0, 0, preferred_first_window.width, preferred_first_window.height};
   SDL_GetDisplayUsableBounds(0, &usable);
   usable_ = {usable.x, usable.y, usable.w, usable.h};
   scale_ = scale_of_desktop();

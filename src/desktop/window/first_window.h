@@ -15,7 +15,7 @@ class FirstWindow {
   void settle(SDL_Window* window);
 
  private:
-  Placement usable_{0, 0, 1280, 960};
+  Placement usable_{0, 0, 0, 0};  // the desktop's, as creation_rect finds it
   double scale_ = 1;
   Size created_{0, 0};
   bool settled_ = false;

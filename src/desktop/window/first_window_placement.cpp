@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr Size preferred{1280, 960};
 constexpr Size smallest{320, 240};  // where even that has no room, the window still shows
 constexpr double most_scale = 4;
 
@@ -52,8 +51,8 @@ Placement first_window_placement(Placement usable, Frame frame, double scale) {
   const Size room{usable.width - frame.left - frame.right,
                   usable.height - frame.top - frame.bottom};
   const Size scaled =
-      largest_four_by_three({static_cast<int>(std::lround(preferred.width * scale)),
-                             static_cast<int>(std::lround(preferred.height * scale))});
+      largest_four_by_three({static_cast<int>(std::lround(preferred_first_window.width * scale)),
+                             static_cast<int>(std::lround(preferred_first_window.height * scale))});
   Size size = scaled.width <= room.width && scaled.height <= room.height
                   ? scaled
                   : largest_four_by_three(room);

@@ -13,6 +13,9 @@ struct Frame {
   bool operator==(const Frame&) const = default;
 };
 
+// The first window's size at a scale of 1, where the desktop has room for it.
+inline constexpr Size preferred_first_window{1280, 960};
+
 // The frame assumed before the window manager tells it: a generous title bar and a bottom
 // edge at the desktop's scale. Side edges are thin, and the window is seldom as wide as the
 // desktop.
