@@ -507,9 +507,9 @@ class SocketBrowser(Browser):
 class SiteServer(site_server.SiteServer):
     """A site served with the probe in front of every page's scripts."""
 
-    def __init__(self, folder, isolated=False):
+    def __init__(self, folder, isolated=False, wasm_type="application/wasm"):
         try:
-            super().__init__(folder, isolated)
+            super().__init__(folder, isolated, wasm_type)
         except site_server.SiteError as error:
             raise BrowserError(str(error)) from None
         self.add_script(PROBE)

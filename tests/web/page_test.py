@@ -14,7 +14,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import native_pages  # noqa: E402
 import pictures  # noqa: E402
-from browser import BrowserError, Key, PageTestCase, for_each_case, keys_for  # noqa: E402
+from browser import (BrowserError, Key, PageTestCase, SiteServer, for_each_case,  # noqa: E402
+                     keys_for)
 
 SITE = os.environ.get("VEZ_WEB_SITE", "")
 REFERENCE_PAGES = os.environ.get("VEZ_REFERENCE_PAGES", "")
@@ -284,6 +285,14 @@ class PageTest(PageTestCase):
         # 145 and Enter: the result screen's pause waits.
         self.let_program_load()
         self.assert_page(native(keys).pages[-1], "after the keys pressed while it loaded")
+
+    def test_a_host_that_gives_the_program_another_type_still_runs_it(self):
+        # Where a host does not give vez.wasm the type that lets a browser compile it while it
+        # downloads, the page compiles it once it has arrived.
+        with SiteServer(SITE, wasm_type="application/octet-stream") as site:
+            self.browser.navigate(site.url + "index.html")
+            self.assertEqual(self.browser.reach(["waiting", "stopped"], 0)[0], "waiting")
+            self.assert_page(native([]).pages[0], "served with another type")
 
 
 def inside(box, x, y):

@@ -9,6 +9,9 @@ included.
 A site served cross-origin isolated (the COOP and COEP headers on every answer) gets a finer
 clock: the engines give such a page performance.now and event time stamps in steps of 20 µs or
 less, instead of whole milliseconds in Firefox and WebKit.
+
+The WebAssembly files go out as application/wasm, or as another type where a test asks for a
+host that does not know them.
 """
 
 import functools
@@ -32,9 +35,10 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
     }
 
-    def __init__(self, *args, scripts, isolated, **kwargs):
+    def __init__(self, *args, scripts, isolated, wasm_type, **kwargs):
         self._scripts = scripts
         self._isolated = isolated
+        self.extensions_map = {**self.extensions_map, ".wasm": wasm_type}
         super().__init__(*args, **kwargs)
 
     def do_GET(self):
@@ -75,14 +79,14 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
 
 class SiteServer:
     """Serves a folder on 127.0.0.1 at an ephemeral port until closed; cross-origin isolated
-    if asked."""
+    if asked, and its WebAssembly files as the type given."""
 
-    def __init__(self, folder, isolated=False):
+    def __init__(self, folder, isolated=False, wasm_type="application/wasm"):
         if not os.path.isdir(folder):
             raise SiteError(f"no site folder at {folder}")
         self._scripts = []
         handler = functools.partial(_Handler, directory=folder, scripts=self._scripts,
-                                    isolated=isolated)
+                                    isolated=isolated, wasm_type=wasm_type)
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self._server.daemon_threads = True
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
