@@ -182,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCase{"1E309", error::overflow},
                       FailingCase{"1.7976931348623157E308", error::overflow},
                       FailingCase{"1E99999999999", error::overflow},
+                      // Gathered without the ceiling, this exponent would wrap round to 0.
+                      FailingCase{"1E4294967296", error::overflow},
                       FailingCase{"1E400%", error::overflow},
                       FailingCase{std::string(200, '9') + "E200", error::overflow}),
     text_case_name<FailingCase>);
