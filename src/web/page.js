@@ -416,6 +416,20 @@ var vezPage = (function () {
   // loads a program wait in its keyboard; the program takes them once it has started.
   let keysBeforeStart = [];
 
+  // Tab is the line editor's, but Shift+Tab, which it has no use for, moves the focus as in
+  // any page: to the full-screen button and on out of the page, so that the keyboard alone
+  // can leave it. On the button, Tab, Enter and Space are the button's; any other key is the
+  // program's and takes the focus back to the entry. A key left to the browser is left to it
+  // up to its release.
+  const keysOfTheBrowser = new Set();
+  function movesTheFocus(event) {
+    if (event.ctrlKey || event.altKey) return false;
+    const tab = event.code === 'Tab' || event.key === 'Tab';
+    if (tab && event.shiftKey) return true;
+    return document.activeElement === fullScreenButton &&
+      (tab || event.key === 'Enter' || event.key === ' ');
+  }
+
   function onKeyDown(event) {
     startSound(event);
     // A touch keyboard's typing arrives through the text input instead.
@@ -424,6 +438,12 @@ var vezPage = (function () {
     // The logo key's combinations (Command, Super, Windows) are the browser's and the system's
     // shortcuts, as Command+V to paste and Command+plus to zoom: no key of the program's.
     if (event.metaKey) return;
+    if (movesTheFocus(event)) {
+      keysOfTheBrowser.add(event.code);
+      return;
+    }
+    keysOfTheBrowser.delete(event.code);
+    if (document.activeElement === fullScreenButton) focusKeyboard();
     event.preventDefault();
     const state = root.dataset.vez;
     if (state === 'ended') {
@@ -451,6 +471,7 @@ var vezPage = (function () {
   function onKeyUp(event) {
     takeAltState(event, false);
     if (event.isComposing || event.keyCode === 229) return;
+    if (keysOfTheBrowser.delete(event.code)) return;
     event.preventDefault();
     const state = root.dataset.vez;
     if (state === 'loading' && keysBeforeStart !== null) keysBeforeStart.push(event);
@@ -654,10 +675,12 @@ var vezPage = (function () {
     window.visualViewport.addEventListener('resize', place);
     window.visualViewport.addEventListener('scroll', place);
   }
-  // Keys let go while the page had no focus never came: an Alt is no longer held.
+  // Keys let go while the page had no focus never came: an Alt is no longer held, nor a key
+  // left to the browser.
   window.addEventListener('blur', () => {
     leftAltDown = false;
     rightAltDown = false;
+    keysOfTheBrowser.clear();
   });
   // A long press on the screen is no request for the picture's menu.
   screen.addEventListener('contextmenu', (event) => event.preventDefault());

@@ -39,6 +39,12 @@ class PageFailureTest(PageTestCase):
         sentences = self.browser.evaluate(NOTICE)
         self.assertEqual(len(sentences), 1, f"{what}: the page shows {sentences}")
         self.assertRegex(sentences[0], pattern, what)
+        # The sentence alone: no screen, no entry field or button that does nothing, nothing
+        # over the sentence, and no text of a last screen to be read.
+        shown = self.browser.evaluate(
+            "['screen', 'echo', 'typing', 'log', 'full-screen']"
+            ".filter((id) => document.getElementById(id).getClientRects().length > 0)")
+        self.assertEqual(shown, [], what)
         # White text on the black page: never a black page.
         shot = pictures.read_png(self.browser.screenshot())
         width, height = shot[:2]
@@ -101,11 +107,6 @@ class PageFailureTest(PageTestCase):
             self.assertEqual(self.wait_state(["unsupported", "waiting"]), "unsupported")
             self.assert_sentence_shown(r"^vez cannot run in this browser: it has no WebAssembly",
                                        "no WebAssembly")
-            # Nor is anything else there to use or to read: no entry field, no button.
-            shown = self.browser.evaluate(
-                "['screen', 'echo', 'typing', 'log', 'full-screen']"
-                ".filter((id) => document.getElementById(id).getClientRects().length > 0)")
-            self.assertEqual(shown, [])
 
     # The program itself, or the script that runs it and the page.
     @for_each_case(vez_wasm=["vez.wasm"], vez_js=["vez.js"])

@@ -97,20 +97,16 @@ class PageTest(PageTestCase):
         # not happen: their key events are kept from it.
         keys = (keys_for("153") + [Key.HOME, Key.DELETE, Key.INSERT] + keys_for("1") +
                 [Key.END] + keys_for("00") + [Key.LEFT, Key.LEFT, Key.RIGHT, Key.RIGHT,
-                                              Key.TAB, Key.SHIFT_TAB, Key.BACKSPACE,
-                                              Key.F1] +
+                                              Key.TAB, Key.BACKSPACE, Key.F1] +
                 keys_for("\x14\x02\x06\x01\b\r"))
         self.open_page()
         self.assertEqual(self.type_and_compare(keys, native(keys)), "waiting")
-        # Shift+Tab is left out of the count: not every engine's automation hands it to the
-        # page.
         kept_from_browser = [k.name for k in keys
-                             if k.key in ("Backspace", "Tab", "F1") and not k.modifiers & Key.SHIFT
-                             or k.modifiers & Key.CTRL]
+                             if k.key in ("Backspace", "Tab", "F1") or k.modifiers & Key.CTRL]
         events = self.browser.evaluate(
-            "__vezProbe.keys.map((e) => [e.key, e.ctrlKey, e.defaultPrevented, e.shiftKey])")
+            "__vezProbe.keys.map((e) => [e.key, e.ctrlKey, e.defaultPrevented])")
         # A modifier's own key event (as a keyboard sends it) is no key of the line editor's.
-        events = [e for e in events if e[0] in ("Backspace", "Tab", "F1") and not e[3]
+        events = [e for e in events if e[0] in ("Backspace", "Tab", "F1")
                   or e[1] and e[0] != "Control"]
         self.assertEqual(len(events), len(kept_from_browser), events)
         self.assertEqual([name for name, e in zip(kept_from_browser, events) if not e[2]], [],
@@ -146,19 +142,71 @@ class PageTest(PageTestCase):
         self.assertEqual(self.type_and_compare(keys, native(keys)), "waiting")
         self.assertEqual(self.browser.bells(), [{"type": "square", "frequency": 800}] * 3)
 
-    def test_alt_enter_switches_full_screen_and_gives_no_key(self):
+    # Alt+Enter, and the button reached from the keyboard (Shift+Tab) and pressed with Enter,
+    # then with Space.
+    @for_each_case(alt_enter=[[Key.ALT_ENTER], [Key.ALT_ENTER]],
+                   the_button_from_the_keyboard=[[Key.SHIFT_TAB, Key.ENTER],
+                                                 [Key.SHIFT_TAB, Key.typed(" ")]])
+    def test_full_screen_switches_on_and_off_and_gives_no_key(self, switch_on, switch_off):
         self.browser.needs("switch full screen")
         keys = keys_for("1")
         reference = native(keys)
         self.open_page()
         changes = self.browser.state_changes()
-        for on in (True, False):
-            self.browser.press(Key.ALT_ENTER)
+        for on, presses in ((True, switch_on), (False, switch_off)):
+            for key in presses:
+                self.browser.press(key)
             self.assertEqual(self.browser.evaluate(f"__vezProbe.fullScreen({str(on).lower()})"),
                              on)
         # Nothing reached the line editor: the digit typed next is the whole entry.
         self.assertEqual(self.browser.state_changes(), changes)
+        self.assertEqual(self.browser.evaluate("document.activeElement.id"), "typing")
         self.assertEqual(self.type_and_compare(keys, reference), "waiting")
+
+    def test_the_keyboard_alone_reaches_the_full_screen_button_and_leaves_the_page(self):
+        # Tab is the line editor's; Shift+Tab, of no use to it, moves the focus as on any page:
+        # to the full-screen button, where the focus shows, and on out of the page. Tab on the
+        # button comes back to the entry; a key typed on the button is the entry's, and the
+        # focus goes back with it.
+        self.open_page()
+        focused = lambda: self.browser.evaluate("document.activeElement.id")  # noqa: E731
+        steps = [
+            (keys_for("15"), "typing"),
+            ([Key.SHIFT_TAB], "full-screen"),
+            ([Key.TAB], "typing"),
+            (keys_for("3") + [Key.SHIFT_TAB], "full-screen"),
+            (keys_for("0"), "typing"),
+        ]
+        for keys, where in steps:
+            with self.subTest(keys=keys):
+                for key in keys:
+                    if key.key == "Tab":
+                        self.browser.press(key)
+                    else:
+                        self.assertEqual(self.press(key), "waiting")
+                self.assertEqual(focused(), where)
+        self.assert_page(native(keys_for("1530")).pages[-1], "after the keys")
+        # The focus on the button shows: the button's corner of the window is drawn anew.
+        around_button = self.browser.evaluate(
+            "(() => { const b = document.getElementById('full-screen').getBoundingClientRect();"
+            " return [b.left - 6, b.top - 6, b.width + 12, b.height + 12]; })()")
+        unfocused = pictures.read_png(self.browser.screenshot())
+        self.browser.press(Key.SHIFT_TAB)
+        self.assertEqual(focused(), "full-screen")
+        shown = pictures.read_png(self.browser.screenshot())
+        left, top, width, height = (int(v) for v in around_button)
+        changed = sum(1 for y in range(top, top + height) for x in range(left, left + width)
+                      if pictures.pixel(shown, x, y) != pictures.pixel(unfocused, x, y))
+        self.assertGreater(changed, 2 * (width + height), "no focus to be seen on the button")
+        # The next Shift+Tab is the browser's too, which takes the focus out of the page: the
+        # page keeps none of them from it, nor types anything for them.
+        self.browser.press(Key.SHIFT_TAB)
+        self.assertNotEqual(focused(), "typing")
+        self.assertEqual(self.browser.evaluate(
+            "__vezProbe.keys.filter((e) => e.code === 'Tab' && e.shiftKey)"
+            ".map((e) => e.defaultPrevented)"), [False] * 4)
+        self.browser.evaluate("__vezProbe.settled()")
+        self.assertEqual(self.browser.entry_field()[0], "1530")
 
     def test_the_logo_keys_combinations_are_left_to_the_browser(self):
         # Command+V pastes, Command+plus zooms, Command+R reloads: the page takes none of them
