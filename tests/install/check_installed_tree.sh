@@ -72,6 +72,8 @@ if [ -f "$metainfo" ]; then
     fail "the metainfo has no release $version with a date"
   grep -Eq '<image[^>]*>https://[^<]+\.png</image>' "$metainfo" ||
     fail "the metainfo has no screenshot"
+  tr -d ' \n' < "$metainfo" | grep -q '<recommends><control>keyboard</control></recommends>' ||
+    fail "the metainfo does not tell that the program is used with a keyboard"
 fi
 
 page=$root/share/man/man1/vez.1

@@ -36,6 +36,11 @@ HELP_SCREEN = [
     "Press any key to exit to main menu?",
 ]
 
+FAREWELL_SCREEN = [
+    "Address your questions and comments to:", "Thomas A. Vance", "Post Office Box 1020",
+    "Tarly, QM 20457-1020", "Press Any Key To Continue?",
+]
+
 
 def spoken(text):
     """The text as a screen reader says it: runs of blanks count as one."""
@@ -150,9 +155,12 @@ class AccessibilityTest(PageTestCase):
         self.assertEqual(self.type(" "), "waiting")
         self.assertEqual(self.log_lines(), MAIN_SCREEN)
 
-    def test_help_is_heard_line_by_line(self):
-        self.assertEqual(self.type("h\r"), "waiting")
-        self.assertEqual(self.log_lines(), [PROMPT + " h"] + HELP_SCREEN)
+    def test_help_and_the_farewell_are_heard_line_by_line(self):
+        for letter, screen in (("h", HELP_SCREEN), ("q", FAREWELL_SCREEN)):
+            with self.subTest(letter=letter):
+                self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+                self.assertEqual(self.type(letter + "\r"), "waiting")
+                self.assertEqual(self.log_lines(), [PROMPT + " " + letter] + screen)
 
     def test_a_report_and_its_closing_wait_are_heard(self):
         hit_any_key = re.escape("Hit any key to return to system")
@@ -196,6 +204,30 @@ class AccessibilityTest(PageTestCase):
         # Enter ends the entry: the result screen's pause has no line in the field.
         self.assertEqual(self.type([Key.ESCAPE] + keys_for("15300\r")), "waiting")
         self.assertEqual(self.entry()[1].strip(), "")
+
+    def test_the_page_is_one_main_landmark_that_holds_all_there_is(self):
+        # A screen reader's list of landmarks leads to the program: one main region, with the
+        # screen, its text, the entry and the button in it.
+        wanted = {"button": "Full screen", "image": None, "log": "Screen", "textbox": "Entry"}
+        if self.browser.name != "chromium":
+            mains = self.browser.accessible_nodes("main")
+            self.assertEqual(len(mains), 1, "one main landmark")
+            inside = {role: len(self.browser.accessible_nodes(role, name, within=mains[0]))
+                      for role, name in wanted.items()}
+            self.assertEqual(inside, dict.fromkeys(wanted, 1))
+            return
+        tree = self.tree()
+        mains = [node for node in tree.values() if self.role(node) == "main"]
+        self.assertEqual(len(mains), 1, "one main landmark")
+
+        def under(node):
+            for child in node.get("childIds", []):
+                if child in tree:
+                    yield tree[child]
+                    yield from under(tree[child])
+        inside = {(self.role(node), self.name(node) if wanted[self.role(node)] else None)
+                  for node in under(mains[0]) if self.role(node) in wanted}
+        self.assertEqual(inside, set(wanted.items()))
 
     def test_the_screen_has_a_text_alternative(self):
         images = self.images()

@@ -97,7 +97,7 @@ class PageFailureTest(PageTestCase):
         roles = {node.get("role", {}).get("value")
                  for node in self.browser.call("Accessibility.getFullAXTree")["nodes"]
                  if not node.get("ignored")}
-        self.assertEqual(roles - {"RootWebArea", "generic", "paragraph", "StaticText",
+        self.assertEqual(roles - {"RootWebArea", "main", "generic", "paragraph", "StaticText",
                                   "InlineTextBox"}, set())
 
     def test_a_page_without_webassembly_says_why_in_one_sentence(self):
