@@ -385,18 +385,19 @@ TEST_F(TextOutputTest, CellOperationsNeverWriteTheTranscript) {
 TEST_F(TextOutputTest, InvertingACellTwiceLeavesItAsItWas) {
   set_colours(6);
   put_glyph(2, 2, 'A');
-  set_colours(15);
+  // The inversion takes the current text colour, whatever it is.
+  set_colours(12);
   const auto before = snapshot();
   invert_cell(2, 2, true);
   for (int y = 14; y < 28; ++y)
     for (int x = 8; x < 16; ++x) {
       const std::uint8_t was = before->pages[1][static_cast<std::size_t>(y * 640 + x)];
-      EXPECT_EQ(pixel(1, x, y), y >= 21 ? was ^ 15 : was) << x << ", " << y;
+      EXPECT_EQ(pixel(1, x, y), y >= 21 ? was ^ 12 : was) << x << ", " << y;
     }
   invert_cell(2, 2, true);
   EXPECT_TRUE(state().pages == before->pages);
   invert_cell(2, 2, false);
-  EXPECT_TRUE(cell_shows(1, 2, 2, 'A', 6 ^ 15, 15));
+  EXPECT_TRUE(cell_shows(1, 2, 2, 'A', 6 ^ 12, 12));
 }
 
 TEST_F(TextOutputTest, BlankRowAndScrollTouchOnlyTheirRows) {
