@@ -112,6 +112,9 @@ TEST(DomKeysTest, BrowserKeyPressesGiveThePcKeyboardsEvents) {
       // The letter as the layout names it: Q's place holds A on a French keyboard.
       {"Ctrl+A on a French keyboard", {"KeyQ", "a", ctrl}, {chr(1)}},
       {"Alt+A on a French keyboard", {"KeyQ", "a", alt}, {ext(30)}},
+      // M stands where the semicolon stands elsewhere, a key the table has no name for.
+      {"Ctrl+M on a French keyboard", {"Semicolon", "m", ctrl}, {chr(13)}},
+      {"Alt+M on a French keyboard", {"Semicolon", "m", alt}, {ext(50)}},
       // On a layout without Latin letters, the key's place.
       {"Ctrl+C on a Russian keyboard", {"KeyC", "\xD1\x81", ctrl}, {chr(3)}},
       {"Alt+Q on a Greek keyboard", {"KeyQ", ";", alt}, {}},
