@@ -107,6 +107,21 @@ TEST_F(ShapesTest, BoxIsClippedToTheScreenAndEndsOnItsSecondCorner) {
   EXPECT_EQ(drawn_pixels(), expected);
 }
 
+// The last pixel row and column are drawn like any other: a box on the screen's own edges, and
+// one whose far corner lies past them, where only the near edges stand on the screen.
+TEST_F(ShapesTest, BoxOnOrPastTheLastRowAndColumnDrawsThem) {
+  draw_box(0, 0, 639, 349);
+  EXPECT_EQ(drawn_pixels(), box_pixels(0, 0, 639, 349));
+
+  restart_run();
+  set_screen_mode(9, 1, 1);
+  draw_box(600, 340, 700, 400);
+  Pixels expected;
+  for (int x = 600; x < 640; ++x) expected.insert({x, 340});
+  for (int y = 340; y < 350; ++y) expected.insert({600, y});
+  EXPECT_EQ(drawn_pixels(), expected);
+}
+
 TEST_F(ShapesTest, BoxReplacesWhatWasThereAndTakesTheForegroundWhenItIsDrawn) {
   draw_box(0, 0, 639, 349, 9);
   set_colours(6);
@@ -228,6 +243,7 @@ TEST_F(ShapesTest, CircleAcrossTheTopRightOrBottomEdgeIsClippedToTheScreen) {
       {"top, past it", 1, 100, -5},
       {"right", 0, 636, 175},
       {"right, past it", 0, 645, 40},
+      {"right, one pixel past it", 0, 629, 175},
       {"bottom", 0, 320, 346},
       {"bottom, past it", 0, 500, 353},
       {"top right corner", 1, 637, 2},
