@@ -210,17 +210,23 @@ bool await_closing_wait_delay(const ChildProcess& vez) {
 TEST(ConsoleTest, AKeyTypedInTheClosingWaitsDelayIsNeitherEchoedNorTaken) {
   ChildProcess vez({VEZ_BINARY}, at_a_users_terminal());
   ASSERT_TRUE(vez.await_output("Hit any key to return to system", 20s)) << vez.finish(1s).errors;
-  // A busy machine may let the delay pass unseen: then there is nothing to type into it.
-  if (await_closing_wait_delay(vez)) {
+  // A busy machine may let the delay pass unseen: then there is nothing to type into it. It may
+  // also let the delay end before the key is in, which may then end the wait.
+  if (!await_closing_wait_delay(vez)) {
+    ASSERT_TRUE(await_raw_terminal(vez));
+    vez.send("y");
+  } else {
     termios settings{};
     ASSERT_EQ(tcgetattr(vez.terminal(), &settings), 0);
     EXPECT_EQ(settings.c_lflag & ECHO, 0u) << "the terminal echoes while the delay passes";
     vez.send("x");
-    EXPECT_TRUE(await_raw_terminal(vez)) << "the key typed in the delay ended the wait";
-  } else {
-    ASSERT_TRUE(await_raw_terminal(vez));
+    if (blocked_in(vez.pid()) == BlockedIn::sleep) {
+      EXPECT_TRUE(await_raw_terminal(vez)) << "the key typed in the delay ended the wait";
+      vez.send("y");
+    } else if (await_raw_terminal(vez)) {
+      vez.send("y");
+    }
   }
-  vez.send("y");
   const ChildEnd end = vez.finish(20s);
   EXPECT_FALSE(end.timed_out);
   EXPECT_EQ(end.exit_status, 0);

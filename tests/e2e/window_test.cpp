@@ -15,6 +15,9 @@
 #include "run_end_checks.h"
 #include "xwd_image.h"
 
+// After the test framework: Xlib's macros (None, Bool) would clash with its names.
+#include <X11/Xlib.h>
+
 namespace {
 
 constexpr std::uint32_t white = 0xFFFFFF;
@@ -496,6 +499,37 @@ class FramedWindowTest : public PlacedWindowTest {
 class RoomyFramedWindowTest : public FramedWindowTest {
  protected:
   const char* screen() const override { return "1920x1200x24"; }
+  // Centred on the screen, the frame counted: the window once the program has placed it for
+  // its frame. The prompt may come out before that, while the window stands where the program
+  // guessed the frame would put it, and a move or a resize then would be undone.
+  static bool placed_for_its_frame(const WindowGeometry& g) {
+    return g.framed && g.top > 0 && g.width == 1280 &&
+           std::abs((g.x - g.left) - (1920 - (g.x + g.width + g.right))) <= 1 &&
+           std::abs((g.y - g.top) - (1200 - (g.y + g.height + g.bottom))) <= 1;
+  }
+  // Asks the window manager to maximise the window, as a task bar or a keyboard shortcut does.
+  // A double-click on the title bar would count only if its second click came within the
+  // window manager's double-click time, which a busy machine may let pass.
+  bool ask_to_maximise(const std::string& window) {
+    Display* display = XOpenDisplay(x_environment_.set_environment.front().second.c_str());
+    if (display == nullptr) return false;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = std::stoul(window);
+    request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = 1;  // add the states
+    request.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    request.xclient.data.l[2] =
+        static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    request.xclient.data.l[3] = 2;  // on the user's behalf
+    const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
+                                   SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return sent != 0;
+  }
 };
 
 TEST_F(FramedWindowTest, TheFirstWindowWithItsFrameLiesWithinTheScreenAt4By3) {
@@ -544,10 +578,8 @@ TEST_F(RoomyFramedWindowTest, AWindowTheUserMovedStaysThereWhileTheRunDraws) {
   ASSERT_TRUE(vez.await_output(prompt, 20s)) << vez.finish(1s).errors;
   const std::string window = window_of_vez();
   ASSERT_FALSE(window.empty());
-  const auto centred = [](const WindowGeometry& g) {
-    return g.framed && g.top > 0 && g.width == 1280 && std::abs(g.x - g.left - 320) <= 1;
-  };
-  ASSERT_TRUE(centred(geometry_when(window, centred))) << "the window was never placed";
+  ASSERT_TRUE(placed_for_its_frame(geometry_when(window, placed_for_its_frame)))
+      << "the window was never placed";
   x_tool({"xdotool", "windowmove", window, "100", "60"});
   const auto moved = [](const WindowGeometry& g) { return g.x - g.left == 100; };
   ASSERT_TRUE(moved(geometry_when(window, moved))) << "the window manager did not move it";
@@ -570,9 +602,8 @@ TEST_F(RoomyFramedWindowTest, AMaximisedWindowComesBackMaximisedFromFullScreen) 
   ASSERT_TRUE(vez.await_output(prompt, 20s)) << vez.finish(1s).errors;
   const std::string window = window_of_vez();
   ASSERT_FALSE(window.empty());
-  const WindowGeometry framed =
-      geometry_when(window, [](const WindowGeometry& g) { return g.framed && g.top > 0; });
-  ASSERT_TRUE(framed.framed && framed.top > 0) << "no title bar";
+  ASSERT_TRUE(placed_for_its_frame(geometry_when(window, placed_for_its_frame)))
+      << "the window was never placed";
   // The window manager's states of the window, once they are the wanted ones, or the last look
   // after half a minute.
   const auto states_when = [&](const std::string& wanted) {
@@ -586,10 +617,7 @@ TEST_F(RoomyFramedWindowTest, AMaximisedWindowComesBackMaximisedFromFullScreen) 
   };
   const std::string maximised =
       "_NET_WM_STATE = _NET_WM_STATE_MAXIMIZED_VERT, _NET_WM_STATE_MAXIMIZED_HORZ\n";
-  // openbox maximises a window whose title bar is clicked twice.
-  x_tool({"xdotool", "mousemove", std::to_string(framed.x + framed.width / 2),
-          std::to_string(framed.y - framed.top / 2)});
-  x_tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
+  ASSERT_TRUE(ask_to_maximise(window));
   ASSERT_EQ(states_when(maximised), maximised);
   type(window, {"alt+Return"});
   ASSERT_EQ(states_when("_NET_WM_STATE = _NET_WM_STATE_FULLSCREEN\n"),
