@@ -84,7 +84,8 @@ var vezPage = (function () {
   // window held upright, where a phone's on-screen keyboard comes up from below. The page goes
   // to it in two steps: whole factors without blending, so that pixels stay crisp, then one
   // smooth step to the picture's size.
-  let cursorRow = { top: 0, bottom: 0 };  // the text cursor's row, in pixel rows of the page
+  // The text cursor's cell, in pixels of the page.
+  let cursorCell = { left: 0, top: 0, right: 0, bottom: 0 };
   let box = { width: 0, height: 0 };
   let corner = { left: NaN, top: NaN };  // where the picture stands, in CSS pixels
   // The picture's size, and that of its crisp step, come from the program's own geometry, once
@@ -111,6 +112,7 @@ var vezPage = (function () {
       scaled.height = scaledHeight;
     }
     placeButton();
+    placeTyping();
     // Before the first page there is nothing to draw: the first present draws it all.
     if (image !== null) drawScreen();
   }
@@ -151,8 +153,8 @@ var vezPage = (function () {
     let top = room.height > room.width ? 0 : (room.height - box.height) / 2;
     const view = window.visualViewport;
     if (view && view.scale === 1) {
-      const rowTop = top + (cursorRow.top * box.height) / pageHeight;
-      const rowBottom = top + (cursorRow.bottom * box.height) / pageHeight;
+      const rowTop = top + (cursorCell.top * box.height) / pageHeight;
+      const rowBottom = top + (cursorCell.bottom * box.height) / pageHeight;
       const viewBottom = view.offsetTop + view.height;
       if (rowBottom > viewBottom) top -= rowBottom - viewBottom;
       else if (rowTop < view.offsetTop) top += view.offsetTop - rowTop;
@@ -163,6 +165,25 @@ var vezPage = (function () {
     screen.style.left = left + 'px';
     screen.style.top = top + 'px';
     placeButton();
+    placeTyping();
+  }
+
+  // The text input stands over the text cursor's cell, so that a screen magnifier that follows
+  // the caret or the focus shows the line being typed, and an input method puts its words
+  // there.
+  let typingAt = '';
+  function placeTyping() {
+    const across = box.width / pageWidth;
+    const down = box.height / pageHeight;
+    const at = [corner.left + cursorCell.left * across, corner.top + cursorCell.top * down,
+                (cursorCell.right - cursorCell.left) * across,
+                (cursorCell.bottom - cursorCell.top) * down];
+    if (!at.every(Number.isFinite) || at.join() === typingAt) return;
+    typingAt = at.join();
+    typing.style.left = at[0] + 'px';
+    typing.style.top = at[1] + 'px';
+    typing.style.width = at[2] + 'px';
+    typing.style.height = at[3] + 'px';
   }
 
   // Page rows first to end - 1 onto the screen, or the whole page. A band is drawn as the whole
@@ -265,10 +286,13 @@ var vezPage = (function () {
   // The program's pixels stay in its memory, which never moves (it cannot grow), so one image
   // over them serves every present.
   let image = null;
-  function showPage(memory, pixels, first, end, rowTop, rowBottom) {
-    if (rowTop !== cursorRow.top || rowBottom !== cursorRow.bottom) {
-      cursorRow = { top: rowTop, bottom: rowBottom };
-      place();
+  function showPage(memory, pixels, first, end, cell) {
+    const moved = cell.top !== cursorCell.top || cell.bottom !== cursorCell.bottom;
+    if (moved || cell.left !== cursorCell.left || cell.right !== cursorCell.right) {
+      cursorCell = cell;
+      // The text input follows once the echo is drawn, as it takes the line then too.
+      showEntryAfterFrame();
+      if (moved) place();
     }
     const data = image === null ? null : image.data;
     if (data === null || data.buffer !== memory || data.byteOffset !== pixels) {
@@ -497,6 +521,7 @@ var vezPage = (function () {
   let entryDue = false;
   function showEntry() {
     entryDue = false;
+    placeTyping();
     inField = told;
     if (typing.value !== told.text) typing.value = told.text;
     if (document.activeElement === typing &&

@@ -11,11 +11,14 @@
 
 namespace {
 
-// Page rows first to end - 1 of the pixels are new; with the pixel rows of the text cursor's
-// row, which the page keeps in view. The pixels stay where they are for the next present.
+// Page rows first to end - 1 of the pixels are new; with the text cursor's cell in pixels of the
+// page, whose row the page keeps in view. The pixels stay where they are for the next present.
 EM_JS(void, show_page,
-      (const std::uint32_t* pixels, int first, int end, int row_top, int row_bottom), {
-  vezPage.showPage(HEAPU8.buffer, pixels, first, end, row_top, row_bottom);
+      (const std::uint32_t* pixels, int first, int end, int cursor_left, int cursor_top,
+       int cursor_right, int cursor_bottom), {
+  vezPage.showPage(HEAPU8.buffer, pixels, first, end,
+                   { left: cursor_left, top: cursor_top, right: cursor_right,
+                     bottom: cursor_bottom });
 });
 
 EM_JS(void, show_blank_page, (), { vezPage.showBlankPage(); });
@@ -56,8 +59,11 @@ void PagePresenter::present(const DisplayState& state) {
     pack_page_rows(state.pages[state.visual_page & 1], state.palette, rgba_bytes, rows,
                    pixels_.data() + rows.first * screen_width, screen_width * 4);
   shown_ = frame_shown(state);
-  const int row_top = (state.cursor_row - 1) * cell_height;
-  show_page(pixels_.data(), rows.first, rows.end, row_top, row_top + cell_height);
+  // A full row's cursor rests beyond its last column until something follows: its cell is
+  // the last one.
+  const int left = (std::min<int>(state.cursor_column, text_columns) - 1) * cell_width;
+  const int top = (state.cursor_row - 1) * cell_height;
+  show_page(pixels_.data(), rows.first, rows.end, left, top, left + cell_width, top + cell_height);
 }
 
 void PagePresenter::restore_start_display() {

@@ -235,6 +235,35 @@ class PageTest(PageTestCase):
         self.assertEqual(kept, [False, False, False], "the browser's own action was prevented")
         self.assert_page(reference.pages[-1], "after the logo key's combinations and 7")
 
+    def test_the_text_input_stands_over_the_text_cursor(self):
+        # A screen magnifier follows the caret, or the focus, to the focused text input: it
+        # stands over the cell where the screen shows the cursor, as the line is typed and
+        # edited, runs on into the next row, and at a pause.
+        steps = [
+            ([], 16, 55),
+            (keys_for("15"), 16, 57),
+            ([Key.HOME], 16, 55),
+            (keys_for("1" * 30), 17, 5),
+            ([Key.ESCAPE] + keys_for("15300\r"), 18, 57),
+        ]
+        self.open_page()
+        self.browser.resize_and_wait(1000, 800)
+        rectangle = ("(() => { const b = document.getElementById('%s').getBoundingClientRect();"
+                     " return [b.left, b.top, b.width, b.height]; })()")
+        left, top, width, height = self.browser.evaluate(rectangle % "screen")
+        cell = (width * 8 / 640, height * 14 / 350)
+        for keys, row, column in steps:
+            with self.subTest(keys=keys):
+                for key in keys:
+                    self.assertEqual(self.press(key), "waiting")
+                self.browser.evaluate("__vezProbe.settled()")
+                shown = self.browser.evaluate(rectangle % "typing")
+                expected = [left + (column - 1) * cell[0], top + (row - 1) * cell[1], *cell]
+                for got, wanted in zip(shown, expected):
+                    self.assertAlmostEqual(got, wanted, delta=0.5,
+                                           msg=f"the text input at {shown}, the cursor's cell "
+                                               f"at {expected}")
+
     @for_each_case(**{f"{width}_x_{height}": [width, height] for width, height in
                       ((1024, 768), (1280, 720), (1000, 800), (600, 900), (801, 599),
                        (333, 777), (390, 844))})
