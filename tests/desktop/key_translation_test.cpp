@@ -3,18 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "key_event_codes.h"
 #include "sdl_events.h"
 
 namespace {
 
 using Events = std::vector<KeyEvent>;
-
-KeyEvent ext(int code) {
-  return KeyEvent::extended(static_cast<std::uint8_t>(code));
-}
-KeyEvent chr(int code) {
-  return KeyEvent::character(static_cast<std::uint8_t>(code));
-}
 
 struct KeyCase {
   std::string name;

@@ -8,19 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "key_event_codes.h"
 #include "keys/cp437.h"
 #include "keys/key_translation.h"
 
 namespace {
 
 using Events = std::vector<KeyEvent>;
-
-KeyEvent ext(int code) {
-  return KeyEvent::extended(static_cast<std::uint8_t>(code));
-}
-KeyEvent chr(int code) {
-  return KeyEvent::character(static_cast<std::uint8_t>(code));
-}
 
 constexpr int shift = dom_flag::shift;
 constexpr int ctrl = dom_flag::ctrl;
