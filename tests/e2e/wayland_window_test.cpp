@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -152,7 +153,10 @@ class WaylandWindowTest : public ::testing::Test {
   void SetUp() override { start_compositor(1600, 1200, 1); }
 
   // weston's output of width x height points at the scale, in an X display with room beside
-  // it: weston takes the pointer's motion only once the pointer has entered its window.
+  // it: weston takes the pointer's motion only once the pointer has entered its window. Neither
+  // the X server (-r) nor weston (its keyboard's repeat rate 0) repeats a key: on a busy
+  // machine the release of a typed key may come later than the repeat's delay, which would
+  // type it again.
   void start_compositor(int width, int height, int scale) {
     output_width_ = width * scale;
     output_height_ = height * scale;
@@ -160,7 +164,7 @@ class WaylandWindowTest : public ::testing::Test {
         std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
                                  std::to_string(output_width_ + pointer_room) + "x" +
                                      std::to_string(output_height_ + pointer_room) + "x24",
-                                 "-nolisten", "tcp"},
+                                 "-nolisten", "tcp", "-r"},
         ChildOptions{});
     if (!xvfb_->await_output("\n", 15s)) {
       const ChildEnd end = xvfb_->terminate(5s);
@@ -173,13 +177,15 @@ class WaylandWindowTest : public ::testing::Test {
     std::string pattern = ::testing::TempDir() + "vez-wayland-XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     runtime_folder_ = pattern;
+    const std::string configuration = runtime_folder_ + "/weston.ini";
+    std::ofstream(configuration) << "[keyboard]\nrepeat-rate=0\n";
     wayland_environment_.set_environment = {{"XDG_RUNTIME_DIR", runtime_folder_},
                                             {"WAYLAND_DISPLAY", socket_name}};
 
     ChildOptions weston_options = x_environment_;
     weston_options.set_environment.push_back({"XDG_RUNTIME_DIR", runtime_folder_});
     weston_.emplace(
-        std::vector<std::string>{"weston", "--no-config", "--backend=x11-backend.so",
+        std::vector<std::string>{"weston", "--config=" + configuration, "--backend=x11-backend.so",
                                  std::string("--socket=") + socket_name, "--debug", "--use-pixman",
                                  "--idle-time=0", "--width=" + std::to_string(width),
                                  "--height=" + std::to_string(height),

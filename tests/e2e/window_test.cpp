@@ -48,10 +48,11 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override { start_x_server("1280x1024x24"); }
   // The X server keeps what was set on its root window (the X resources) when the client that
-  // set it leaves (-noreset).
+  // set it leaves (-noreset). It repeats no key (-r): on a busy machine the release of a typed
+  // key may come later than the repeat's delay, which would type it again.
   void start_x_server(const std::string& screen) {
     xvfb_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", screen,
-                                           "-nolisten", "tcp", "-noreset"},
+                                           "-nolisten", "tcp", "-noreset", "-r"},
                   ChildOptions{});
     if (!xvfb_->await_output("\n", 15s)) {
       const ChildEnd end = xvfb_->terminate(5s);
