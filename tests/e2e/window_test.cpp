@@ -76,8 +76,16 @@ class WindowTest : public ::testing::Test {
     return run_tool(command, x_environment_);
   }
   // The window on the screen: a window the program made and dropped again is never the one.
+  // The search gives up with nothing when a window that it looks at is gone meanwhile, as the
+  // windows that the program's start makes and drops go: then it searches again.
   std::string window_of_vez() {
-    return first_line(x_tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^vez$"}));
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    for (;;) {
+      const std::string window =
+          first_line(x_tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^vez$"}));
+      if (!window.empty() || std::chrono::steady_clock::now() >= deadline) return window;
+      std::this_thread::sleep_for(50ms);
+    }
   }
   std::optional<Screenshot> screenshot(const std::string& window) {
     return read_xwd(x_tool({"xwd", "-silent", "-id", window}));
