@@ -56,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"CtrlATypedAsText", keys("\x01", "7"),
                                "\x01"
                                "7"},
+                      // Ctrl+A, D, O, P, Q, S, V, W, X, Y and Z: no key of the editor.
+                      EditCase{"UnusedControlCharactersTypedAsText",
+                               keys("\x01\x04\x0f\x10\x11\x13\x16\x17\x18\x19\x1a"),
+                               "\x01\x04\x0f\x10\x11\x13\x16\x17\x18\x19\x1a"},
                       EditCase{"HighCodesTypedAsText", keys("\x80\xff"), "\x80\xff"}),
     case_name<EditCase>);
 
