@@ -64,6 +64,13 @@ class SdlBellSoundTest : public ::testing::Test {
     }
     return false;
   }
+  static std::size_t open_descriptors() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& handle :
+         std::filesystem::directory_iterator("/proc/self/fd"))
+      ++count;
+    return count;
+  }
   // Waits until the bell has closed its device; false when it stays open.
   bool await_device_closed() const {
     for (int tries = 0; tries < 3000; ++tries) {
@@ -152,8 +159,8 @@ TEST_F(SdlBellSoundTest, ALongBurstOfBellsKeepsAFewSecondsOfBeeps) {
 }
 
 // A bell that goes, while its tone plays or after its device has closed again, takes its
-// device, its close timer and SDL's audio with it, however often it opened the device: nothing
-// of it plays or runs on after the program has let it go.
+// device, its close timer, SDL's audio and every descriptor it opened with it, however often it
+// opened the device: nothing of it plays, runs on or stays open after the program has let it go.
 TEST_F(SdlBellSoundTest, ABellLetGoLeavesNoDeviceTimerOrAudioBehind) {
   const struct {
     const char* when;
@@ -166,6 +173,7 @@ TEST_F(SdlBellSoundTest, ABellLetGoLeavesNoDeviceTimerOrAudioBehind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.when);
     ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO | SDL_INIT_TIMER), 0u);
+    const std::size_t descriptors_before = open_descriptors();
     CapturedOutput output;
     {
       SdlBell bell(output, true);
@@ -180,6 +188,7 @@ TEST_F(SdlBellSoundTest, ABellLetGoLeavesNoDeviceTimerOrAudioBehind) {
     EXPECT_FALSE(device_open()) << "the device outlives the bell";
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio outlives the bell";
     EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u) << "SDL's timer outlives the bell";
+    EXPECT_EQ(open_descriptors(), descriptors_before) << "descriptors outlive the bell";
     EXPECT_EQ(output.bytes_written, "");
   }
 }
