@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -298,6 +299,13 @@ TEST(ConsoleTest, SignalsFromOutsideEndTheClosingWaitAndGiveTheTerminalBack) {
     kill(vez.pid(), sent.signal);
     const ChildEnd end = vez.finish(20s);
     EXPECT_FALSE(end.timed_out);
+    // The run has made its report: the signal makes no second one, whatever it is.
+    constexpr std::string_view wait_text = "Hit any key to return to system";
+    const std::size_t wait_at = end.output.rfind(wait_text);
+    ASSERT_NE(wait_at, std::string::npos) << end.output;
+    const std::string after_wait = end.output.substr(wait_at + wait_text.size());
+    EXPECT_EQ(after_wait.find_first_not_of("\r\n"), std::string::npos)
+        << "written after the closing wait: " << after_wait;
     if (sent.ends_by_that_signal) {
       EXPECT_EQ(end.signal, sent.signal);
     } else {
