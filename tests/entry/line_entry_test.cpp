@@ -438,6 +438,22 @@ TEST_F(LineEntryTest, PromptEndingInColumnEightyStartsTypingOnTheNextRow) {
   // The next row holds the typing and what was there before, nothing else.
   EXPECT_EQ(screen_text(17, 1, 80), "5M" + std::string(78, ' '));
   EXPECT_EQ(get_cursor().row, 18);
+  // Going on to the next row is no line end of the text.
+  EXPECT_EQ(test.output.bytes_written, prompt + "? 5\r\n");
+
+  // Enter at once leaves the blank that stands in column 1.
+  restart();
+  write_at(17, 1, "MM");
+  test.keyboard.type("\r");
+  EXPECT_EQ(enter_line(prompt), "");
+  EXPECT_EQ(screen_text(17, 1, 2), " M");
+
+  // One character shorter, the blank is in column 79 and typing starts in column 80.
+  restart();
+  test.keyboard.type("5\r");
+  EXPECT_EQ(enter_line(prompt.substr(1)), "5");
+  EXPECT_EQ(screen_text(16, 78, 80), "? 5");
+  EXPECT_EQ(get_cursor().row, 17);
 }
 
 TEST_F(LineEntryTest, TextOnTheBottomRowScrollsAndItsStartMovesUp) {
