@@ -153,6 +153,20 @@ class ScreenTest(PageTestCase):
                 self.browser.resize_at_density(1000, 750, ratio)
                 self.browser.evaluate(f"__vezProbe.pixelRatio({ratio})")
                 changed = self.browser.read_canvas("screen")
+                # Drawn at the screen's own pixels: a canvas of fewer would be blurred up to
+                # them, one of more shrunk down.
+                width, height = self.browser.evaluate(
+                    "(() => { const b = document.getElementById('screen')"
+                    ".getBoundingClientRect(); return [b.width, b.height]; })()")
+                self.assertEqual(changed[:2], (int(width * ratio + 0.5), int(height * ratio + 0.5)),
+                                 f"the screen's canvas for a picture of {width} x {height}")
+                # A key's band, drawn apart from the rest of the screen, stands where a whole
+                # redraw (a resize to the same size) puts its rows.
+                self.assertEqual(self.browser.type_key(Key.typed("1")), "waiting")
+                typed = self.browser.read_canvas("screen")
+                self.browser.evaluate("dispatchEvent(new Event('resize'))")
+                self.assertIsNone(pictures.differences(self.browser.read_canvas("screen"), typed),
+                                  "the screen after a key against a whole redraw")
                 self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
                 fresh = self.browser.read_canvas("screen")
                 self.assertIsNone(pictures.differences(fresh, changed),
