@@ -265,8 +265,8 @@ class PageTest(PageTestCase):
                                                f"at {expected}")
 
     @for_each_case(**{f"{width}_x_{height}": [width, height] for width, height in
-                      ((1024, 768), (1280, 720), (1000, 800), (600, 900), (801, 599),
-                       (333, 777), (390, 844))})
+                      ((1024, 768), (1280, 720), (1000, 800), (800, 800), (600, 900),
+                       (801, 599), (333, 777), (390, 844))})
     def test_the_screen_keeps_4_3_centred_between_black_bars(self, width, height):
         main_screen = native([]).pages[0]
         samples = uniform_points(main_screen, 9)
