@@ -264,6 +264,25 @@ class PageTest(PageTestCase):
                                            msg=f"the text input at {shown}, the cursor's cell "
                                                f"at {expected}")
 
+    def test_a_long_press_or_a_right_click_on_the_screen_brings_up_no_menu(self):
+        # Nor on the row being typed, where the band of the key just typed lies over the
+        # screen: the menu would offer to save or copy the picture. The press goes where the
+        # browser sends it, to what stands at its point.
+        self.open_page()
+        self.assertEqual(self.press(Key.typed("1")), "waiting")
+        self.assertFalse(self.browser.evaluate("document.getElementById('echo').hidden"),
+                         "no band over the screen after a key")
+        prevented = self.browser.evaluate("""
+            ['echo', 'screen'].map((id) => {
+              const box = document.getElementById(id).getBoundingClientRect();
+              const x = box.left + box.width / 2, y = box.top + box.height / 2;
+              const press = new MouseEvent('contextmenu', { clientX: x, clientY: y, button: 2,
+                                                            bubbles: true, cancelable: true });
+              document.elementFromPoint(x, y).dispatchEvent(press);
+              return press.defaultPrevented;
+            })""")
+        self.assertEqual(prevented, [True, True], "on the band and on the rest of the screen")
+
     @for_each_case(**{f"{width}_x_{height}": [width, height] for width, height in
                       ((1024, 768), (1280, 720), (1000, 800), (800, 800), (600, 900),
                        (801, 599), (333, 777), (390, 844))})
