@@ -28,17 +28,19 @@ STAND_IN_VIEW = r"""
   const view = new EventTarget();
   let cut = null;
   let zoom = 1;
+  let scrolled = 0;
   const value = (get) => ({ get, configurable: true });
   Object.defineProperties(view, {
     width: value(() => innerWidth / zoom), height: value(() => cut === null ? innerHeight : cut),
-    offsetTop: value(() => 0), offsetLeft: value(() => 0), pageTop: value(() => 0),
+    offsetTop: value(() => scrolled), offsetLeft: value(() => 0), pageTop: value(() => scrolled),
     pageLeft: value(() => 0), scale: value(() => zoom),
   });
   Object.defineProperty(window, 'visualViewport', value(() => view));
-  // The view cut to a height; with a scale, as a pinch zooms it.
-  window.__cutView = (height, scale = 1) => {
+  // The view cut to a height; with a scale, as a pinch zooms it; scrolled down by `top`.
+  window.__cutView = (height, scale = 1, top = 0) => {
     cut = height;
     zoom = scale;
+    scrolled = top;
     view.dispatchEvent(new Event('resize'));
   };
 })();
@@ -103,18 +105,20 @@ class PhoneTest(PageTestCase):
                                    msg=f"the screen's top: {layout}")
         self.assert_row_in_view(layout, PROMPT_ROW, "the prompt's row")
 
-    # The window, and the height in view with the keyboard up.
-    @for_each_case(upright_390_x_844_450_in_view=[(390, 844), 450],
-                   sideways_844_x_390_200_in_view=[(844, 390), 200],
-                   sideways_844_x_390_120_in_view=[(844, 390), 120])
+    # The window, the height in view with the keyboard up, and how far the view is scrolled
+    # down (below the row, which must come down into it).
+    @for_each_case(upright_390_x_844_450_in_view=[(390, 844), 450, 0],
+                   upright_390_x_844_450_in_view_from_300_down=[(390, 844), 450, 300],
+                   sideways_844_x_390_200_in_view=[(844, 390), 200, 0],
+                   sideways_844_x_390_120_in_view=[(844, 390), 120, 0])
     def test_the_row_being_edited_stays_in_view_when_a_keyboard_cuts_the_view(self, window,
-                                                                              in_view):
+                                                                              in_view, down):
         self.add_page_script(STAND_IN_VIEW)
         self.load(*window)
         before = self.layout()
-        self.browser.evaluate(f"__cutView({in_view})")
+        self.browser.evaluate(f"__cutView({in_view}, 1, {down})")
         layout = self.layout()
-        self.assertEqual(layout["view"], [0, in_view])
+        self.assertEqual(layout["view"], [down, in_view])
         self.assertEqual(layout["box"][2:], before["box"][2:], "the size stays")
         self.assert_row_in_view(layout, PROMPT_ROW, "the prompt's row")
         # A second item is refused and the prompt asked again, three rows lower.
