@@ -367,6 +367,11 @@ class PageTest(PageTestCase):
                     # The run gave the display back as it found it: the screen is black.
                     _, _, screen = self.browser.read_canvas("screen")
                     self.assertFalse(any(screen), "the screen after the run is not black")
+                    # Below it, the page says how to run vez again.
+                    self.assertEqual(self.browser.evaluate(
+                        "(() => { const again = document.getElementById('again');"
+                        " return again.getClientRects().length ? again.textContent : null; })()"),
+                        "Press any key or tap to run vez again")
                     self.assertEqual(start(), "waiting")
                     self.assert_page(main_screen, "of the new run")
                     # The new run takes keys: 15300 and Enter give the result screen.
