@@ -110,6 +110,7 @@ class ScreenTest(PageTestCase):
             "a band then one below it": [(70, 84), (210, 224)],
             "a band then one above it": [(210, 224), (70, 84)],
             "a band then a wider one over it": [(70, 84), (56, 98)],
+            "a band then a taller one from its top": [(70, 84), (70, 98)],
             "the last rows, then the first": [(336, 350), (0, 14)],
         }
         # Whole device pixels with a last step that blends rows, one that does not, and a
