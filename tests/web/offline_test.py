@@ -11,6 +11,7 @@ import shutil
 import sys
 import tempfile
 import unittest
+import urllib.error
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -79,14 +80,34 @@ class OfflineTest(PageTestCase):
             urllib.request.urlopen(url + "vez.js", timeout=30)
         for address in (url + "index.html", url):
             with self.subTest(address=address):
-                self.browser.navigate(address)
-                self.assertEqual(self.browser.reach(["waiting"], 0)[0], "waiting")
-                keys = keys_for("15300\r")
-                for key in keys:
-                    self.assertEqual(self.browser.type_key(key), "waiting")
-                expected = native_pages.NativeRun(REFERENCE_PAGES, keys).pages[-1]
-                difference = pictures.differences(expected, self.browser.read_canvas("page"))
-                self.assertIsNone(difference, f"the result screen offline: {difference}")
+                self.assert_sizes_a_wire(address, "offline")
+
+    def test_after_one_visit_the_page_runs_while_its_host_fails(self):
+        # The host still answers, but with an error for every file, as a site taken down.
+        folder = tempfile.mkdtemp(prefix="vez-site-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        shutil.rmtree(folder)
+        shutil.copytree(os.environ["VEZ_WEB_SITE"], folder)
+        with SiteServer(folder) as site:
+            self.open_page(site.url)
+            self.browser.evaluate(KEPT)
+            shutil.rmtree(folder)
+            with self.assertRaises(urllib.error.HTTPError):
+                urllib.request.urlopen(site.url + "vez.js", timeout=30)
+            for address in (site.url + "index.html", site.url):
+                with self.subTest(address=address):
+                    self.assert_sizes_a_wire(address, "with the host failing")
+
+    def assert_sizes_a_wire(self, address, how):
+        """The page at the address runs: 15300 and Enter give the result screen."""
+        self.browser.navigate(address)
+        self.assertEqual(self.browser.reach(["waiting"], 0)[0], "waiting")
+        keys = keys_for("15300\r")
+        for key in keys:
+            self.assertEqual(self.browser.type_key(key), "waiting")
+        expected = native_pages.NativeRun(REFERENCE_PAGES, keys).pages[-1]
+        difference = pictures.differences(expected, self.browser.read_canvas("page"))
+        self.assertIsNone(difference, f"the result screen {how}: {difference}")
 
     def test_a_change_of_the_site_runs_on_the_next_visit(self):
         folder = tempfile.mkdtemp(prefix="vez-site-")
