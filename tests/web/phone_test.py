@@ -116,6 +116,8 @@ class PhoneTest(PageTestCase):
         self.add_page_script(STAND_IN_VIEW)
         self.load(*window)
         before = self.layout()
+        # A key typed before the keyboard comes up: the screen moves with its echo just drawn.
+        self.assertEqual(self.browser.type_key(Key.typed("1")), "waiting")
         self.browser.evaluate(f"__cutView({in_view}, 1, {down})")
         layout = self.layout()
         self.assertEqual(layout["view"], [down, in_view])
@@ -123,12 +125,14 @@ class PhoneTest(PageTestCase):
         self.assert_row_in_view(layout, PROMPT_ROW, "the prompt's row")
         # A second item is refused and the prompt asked again, three rows lower.
         comma = Key(",", ",", ",", "Comma", 188, ",")
-        for key in keys_for("1") + [comma] + keys_for("5\r"):
+        for key in [comma] + keys_for("5\r"):
             self.assertEqual(self.browser.type_key(key), "waiting")
         self.assert_row_in_view(self.layout(), REASKED_ROW, "the prompt asked again")
-        # The keyboard goes down: the screen is back where it was.
+        # The keyboard goes down: the screen is back where it was, and takes keys still.
+        self.assertEqual(self.browser.type_key(Key.typed("7")), "waiting")
         self.browser.evaluate("__cutView(null)")
         self.assertEqual(self.layout()["box"], before["box"])
+        self.assertEqual(self.browser.type_key(Key.typed("3")), "waiting")
 
     def test_a_screen_moved_into_view_shows_what_a_whole_redraw_shows(self):
         # A typed character's band is on the screen when the keyboard comes up and the screen
