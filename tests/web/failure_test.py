@@ -157,6 +157,13 @@ class PageFailureTest(PageTestCase):
         self.paste_8_million(kind)
         self.assertEqual(self.browser.bells(), [{"type": "square", "frequency": 800}])
 
+    def test_a_paste_goes_on_past_a_character_the_screen_has_no_glyph_for(self):
+        # The euro sign is skipped; what follows it is typed.
+        self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
+        self.assertEqual(self.browser.after(lambda: self.paste("1\u20ac53", 1), ["waiting"]),
+                         "waiting")
+        self.assert_page(keys_for("153"), "after a paste of 1, a euro sign, 5 and 3")
+
     def burst(self):
         """Types 1, then 200 presses in one go: the program reads none of them before the last
         has come. The page keeps the first 15 of them. Gives their number."""
