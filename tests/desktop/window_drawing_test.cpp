@@ -20,6 +20,7 @@ TEST(WindowDrawingTest, TheSurfaceWhereTheRendererDrawsOnTheCpuUnlessTheUserSays
            Case{{"", false, ""}, textured},  // a renderer that is not OpenGL
            // Mesa drawing on the CPU, and SDL's own software renderer.
            Case{{"", false, "llvmpipe (LLVM 15.0.6, 256 bits)"}, surface},
+           Case{{"", false, "Gallium 0.4 on llvmpipe (LLVM 3.4, 128 bits)"}, surface},  // older Mesa
            Case{{"", false, "softpipe"}, surface},
            Case{{"", false, "Software Rasterizer"}, surface},
            Case{{"", true, ""}, surface},
