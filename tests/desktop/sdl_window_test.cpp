@@ -199,6 +199,12 @@ TEST_P(SdlWindowTest, DrawsThroughTheRendererOnlyWhenAskedTo) {
   EXPECT_EQ(SDL_GetRenderer(sdl_window) != nullptr, *GetParam() != '\0');
 }
 
+// A calculator waiting at its prompt is no reason to keep the screen awake: the desktop's
+// screen saver and power saving stay on while the window is open.
+TEST_P(SdlWindowTest, LeavesTheScreenSaverOn) {
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(OwnSurfaceAndTexturedPass, SdlWindowTest, ::testing::Values("", "1"),
                          [](const ::testing::TestParamInfo<const char*>& drawing) {
                            return std::string(*drawing.param == '\0' ? "OwnSurface" : "TexturedPass");
