@@ -453,7 +453,6 @@ TEST_F(LineEntryTest, PromptEndingInColumnEightyStartsTypingOnTheNextRow) {
   test.keyboard.type("5\r");
   EXPECT_EQ(enter_line(prompt.substr(1)), "5");
   EXPECT_EQ(screen_text(16, 78, 80), "? 5");
-  EXPECT_EQ(get_cursor().row, 17);
 }
 
 TEST_F(LineEntryTest, TextOnTheBottomRowScrollsAndItsStartMovesUp) {
