@@ -149,9 +149,12 @@ class ScreenTest(PageTestCase):
         # resize comes: the screen must follow the density all the same.
         self.browser.resize_at_density(1000, 750, 1)
         self.assertEqual(self.browser.open(self.server.url + "index.html"), "waiting")
-        for ratio in (2, 1.25, 1.5, 3, 1):
-            with self.subTest(ratio=ratio):
-                self.browser.resize_at_density(1000, 750, ratio)
+        # Last, a window whose picture is a fraction of a device pixel wider and higher than
+        # a whole number of them.
+        steps = [((1000, 750), ratio) for ratio in (2, 1.25, 1.5, 3, 1)] + [((999, 800), 1.25)]
+        for window, ratio in steps:
+            with self.subTest(window=window, ratio=ratio):
+                self.browser.resize_at_density(*window, ratio)
                 self.browser.evaluate(f"__vezProbe.pixelRatio({ratio})")
                 changed = self.browser.read_canvas("screen")
                 # Drawn at the screen's own pixels: a canvas of fewer would be blurred up to
