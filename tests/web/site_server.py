@@ -12,29 +12,27 @@ less, instead of whole milliseconds in Firefox and WebKit.
 
 The WebAssembly files go out as application/wasm, or as another type where a test asks for a
 host that does not know them.
+
+It answers as the site's own server for users does (tools/web/serve_site.py), as a web host
+would: the connection kept open for the next request.
 """
 
 import functools
-import http.server
 import os
+import sys
 import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                "web"))
+
+import serve_site  # noqa: E402
 
 
 class SiteError(Exception):
     pass
 
 
-class _Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {
-        **http.server.SimpleHTTPRequestHandler.extensions_map,
-        ".wasm": "application/wasm",
-        ".js": "text/javascript",
-        ".html": "text/html",
-        ".png": "image/png",
-        ".svg": "image/svg+xml",
-        ".webmanifest": "application/manifest+json",
-    }
-
+class _Handler(serve_site.SiteHandler):
     def __init__(self, *args, scripts, isolated, wasm_type, **kwargs):
         self._scripts = scripts
         self._isolated = isolated
@@ -73,9 +71,6 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         super().end_headers()
 
-    def log_message(self, format, *args):
-        pass
-
 
 class SiteServer:
     """Serves a folder on 127.0.0.1 at an ephemeral port until closed; cross-origin isolated
@@ -87,8 +82,7 @@ class SiteServer:
         self._scripts = []
         handler = functools.partial(_Handler, directory=folder, scripts=self._scripts,
                                     isolated=isolated, wasm_type=wasm_type)
-        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self._server.daemon_threads = True
+        self._server = serve_site.SiteServer(("127.0.0.1", 0), handler)
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
         self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
