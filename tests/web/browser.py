@@ -194,6 +194,25 @@ def die_with_parent():
         libc.signal(int(number), ctypes.c_void_p(0))  # SIG_DFL
 
 
+def start_virtual_display():
+    """A private X display (Xvfb), numbered by the server itself: its process and its name."""
+    read, write = os.pipe()
+    display = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1200x24", "-nolisten", "tcp",
+         "-noreset"], pass_fds=[write], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL, start_new_session=True, preexec_fn=die_with_parent)
+    os.close(write)
+    number = b""
+    with os.fdopen(read, "rb") as answer:
+        while not number.endswith(b"\n"):
+            chunk = answer.read(1)
+            if not chunk:
+                stop_process_group(display)
+                raise BrowserError("Xvfb gave no display number")
+            number += chunk
+    return display, ":" + number.decode().strip()
+
+
 def start_announcing(command, env, address_in, errors):
     """Starts a browser in a session of its own and gives the process and the address it listens
     on, once a line of its standard error names it (address_in(line) gives it, None for other

@@ -59,6 +59,11 @@ class Firefox(SocketBrowser):
     name = "firefox"
     limits = {"run Web Audio": "with no sound server, as under test, Firefox keeps every "
                                "audio context suspended"}
+    # Headless: no window, and no display needed. A subclass may run it in a window instead.
+    window_options = ("--headless",)
+
+    def window_environment(self):
+        return {}
 
     def __init__(self):
         if not os.access(FIREFOX, os.X_OK):
@@ -80,10 +85,10 @@ class Firefox(SocketBrowser):
         with open(os.path.join(self._profile, "user.js"), "w") as file:
             for name, value in PREFERENCES.items():
                 file.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
-        command = [FIREFOX, "--headless", "--no-remote", "--remote-debugging-port=0",
+        command = [FIREFOX, *self.window_options, "--no-remote", "--remote-debugging-port=0",
                    "--remote-allow-system-access", "--profile", self._profile, "about:blank"]
         self._process, address = start_announcing(
-            command, self.environment(MOZ_CRASHREPORTER_DISABLE="1"),
+            command, self.environment(MOZ_CRASHREPORTER_DISABLE="1", **self.window_environment()),
             lambda line: line.rsplit(" ", 1)[1] if line.startswith("WebDriver BiDi listening on ")
             else None,
             self._stderr_lines)

@@ -20,8 +20,8 @@ import urllib.error
 import urllib.request
 
 import webdriver_actions
-from browser import (TIME_OUT, Browser, BrowserError, die_with_parent, stop_process_group,
-                     tree_seconds)
+from browser import (TIME_OUT, Browser, BrowserError, die_with_parent, start_virtual_display,
+                     stop_process_group, tree_seconds)
 
 DRIVER = os.environ.get("VEZ_WEBKIT_DRIVER", "/usr/bin/WebKitWebDriver")
 MINIBROWSER = os.environ.get("VEZ_MINIBROWSER") or next(
@@ -112,21 +112,7 @@ class WebKit(Browser):
             raise
 
     def _start_display(self):
-        read, write = os.pipe()
-        self._display = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1200x24", "-nolisten",
-             "tcp", "-noreset"], pass_fds=[write], stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True,
-            preexec_fn=die_with_parent)
-        os.close(write)
-        number = b""
-        with os.fdopen(read, "rb") as answer:
-            while not number.endswith(b"\n"):
-                chunk = answer.read(1)
-                if not chunk:
-                    raise BrowserError("Xvfb gave no display number")
-                number += chunk
-        self._display_name = ":" + number.decode().strip()
+        self._display, self._display_name = start_virtual_display()
 
     def _start_driver(self):
         environment = dict(os.environ, DISPLAY=self._display_name, HOME=self._home,
