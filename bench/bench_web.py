@@ -7,7 +7,10 @@ its echo on the canvas, against a page that repaints its canvas on every key
 The load and the key figures are also taken in Firefox and WebKit, where the page is served
 without its service worker, as those engines' automation cannot go past one. For the keys, vez
 and the repainting page are both served cross-origin isolated, so that each engine gives them a
-clock fine to 20 µs or better (Firefox and WebKit give other pages whole milliseconds).
+clock fine to 20 µs or better (Firefox and WebKit give other pages whole milliseconds). The CPU
+while waiting is taken once more in Firefox and WebKit run as on a desktop (in a window, with
+GTK's default settings: bench/desktop_browsers.py), beside the blank page with and without a
+focused text field, early and once the caret has stopped blinking.
 
     bench/bench_web.py [--no-build] [--write-readme] [--engines chromium,firefox,webkit]
     bench/bench_web.py --compare before=FOLDER [--compare ...] [--rounds 15] [--engines ...]
@@ -38,6 +41,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 
 from browser import ENGINES, Key, SiteServer, start_browser  # noqa: E402
+from desktop_browsers import BLINK_SECONDS, DESKTOP_BROWSERS  # noqa: E402
 
 SITE = os.path.join(ROOT, "build-web", "site")
 REFERENCES = os.path.join(ROOT, "bench", "web")
@@ -46,6 +50,9 @@ KEYS = 40
 KEY_ROUNDS = 7
 WAIT_SECONDS = 5
 SETTLE_SECONDS = 3
+# The window that starts once a desktop's caret has stopped blinking, and the rounds of both.
+AFTER_BLINK_SECONDS = BLINK_SECONDS + 5
+IDLE_ROUNDS = 3
 SIZE_LIMIT = 100 * 1024
 
 
@@ -150,6 +157,54 @@ def idle_cpu(browser):
     return used
 
 
+def cpu_windows(browser, windows):
+    """CPU seconds by process kind over each window (from, to), in seconds from now."""
+    start, found = time.monotonic(), []
+    for begin, end in windows:
+        # A benchmark: spans of time measured, not waits for the page.
+        time.sleep(max(0.0, start + begin - time.monotonic()))
+        before = browser.process_seconds()
+        time.sleep(max(0.0, start + end - time.monotonic()))
+        after = browser.process_seconds()
+        found.append({kind: after[kind] - before.get(kind, 0) for kind in after})
+    return found
+
+
+def desktop_idle(engine, site_folder):
+    """The CPU while vez, the blank page and the blank page with a focused field wait, in the
+    engine run as on a desktop: over WAIT_SECONDS from SETTLE_SECONDS after the page came to
+    wait, as in the other figures, and from AFTER_BLINK_SECONDS, once the caret has stopped
+    blinking; the page's process and all of the engine's, medians of IDLE_ROUNDS rounds that
+    take the pages in turn."""
+    windows = [(SETTLE_SECONDS, SETTLE_SECONDS + WAIT_SECONDS),
+               (AFTER_BLINK_SECONDS, AFTER_BLINK_SECONDS + WAIT_SECONDS)]
+    folder = site_copy(site_folder)
+    try:
+        with SiteServer(folder) as site, SiteServer(REFERENCES) as references:
+            browser = DESKTOP_BROWSERS[engine]()
+            try:
+                browser.resize(1024, 768)
+                urls = {"vez": site.url + "index.html", "blank": references.url + "blank.html",
+                        "field": references.url + "field.html"}
+                taken = {name: [] for name in urls}
+                # The browser's own start-up work dies down first, outside every window.
+                browser.open(urls["blank"])
+                time.sleep(AFTER_BLINK_SECONDS)
+                for _ in range(IDLE_ROUNDS):
+                    for name, url in urls.items():
+                        browser.open(url)
+                        taken[name].append([page_and_all(engine, used)
+                                            for used in cpu_windows(browser, windows)])
+                version = browser.version()
+            finally:
+                browser.close()
+    finally:
+        shutil.rmtree(folder)
+    return version, {name: [tuple(statistics.median(r[w][i] for r in rounds) for i in (0, 1))
+                            for w in range(len(windows))]
+                     for name, rounds in taken.items()}
+
+
 def measure(site_folder, engines):
     figures = {"load": os.getloadavg()[0]}
     sizes, total = site_size(site_folder)
@@ -181,6 +236,8 @@ def measure(site_folder, engines):
         figures["key vez"], figures["key repaint"] = keys_side_by_side(browser, [site_folder])
         figures["chromium"] = browser.call("Browser.getVersion")["product"].split("/")[-1]
     figures["engines"] = {engine: engine_figures(engine, site_folder) for engine in engines}
+    figures["desktop"] = {engine: desktop_idle(engine, site_folder)
+                          for engine in engines if engine in DESKTOP_BROWSERS}
     return figures
 
 
@@ -300,10 +357,27 @@ PAGE_PROCESSES = {"chromium": ("renderer",), "firefox": ("tab",),
                   "webkit": ("WebKitWebProces", "WebKitWebProcess")}
 
 
-def page_cpu(engine, used):
-    """The page's own process and all the browser's (WebKit's X server apart)."""
+def page_and_all(engine, used):
+    """The page's own process and all the browser's (its X server apart), in seconds."""
     page = sum(v for k, v in used.items() if k in PAGE_PROCESSES[engine])
-    return f"{page:.2f} / {used['all'] - used.get('Xvfb', 0):.2f} s"
+    return page, sum(v for k, v in used.items() if k not in ("Xvfb", "all"))
+
+
+def page_cpu(engine, used):
+    page, every = page_and_all(engine, used)
+    return f"{page:.2f} / {every:.2f} s"
+
+
+def desktop_table(figures):
+    head = (f"| Engine, in a window | vez, {WAIT_SECONDS} s from {SETTLE_SECONDS} s | Blank page | "
+            f"Blank page, a field focused | vez, {WAIT_SECONDS} s from {AFTER_BLINK_SECONDS} s | "
+            "Blank page | Blank page, a field focused |")
+    rows = [head, "|---|---|---|---|---|---|---|"]
+    for engine, (version, found) in figures["desktop"].items():
+        cells = [f"{found[name][w][0]:.2f} / {found[name][w][1]:.2f} s"
+                 for w in (0, 1) for name in ("vez", "blank", "field")]
+        rows.append(f"| {engine} {version} | " + " | ".join(cells) + " |")
+    return "\n".join(rows)
 
 
 def cpu(used):
@@ -344,9 +418,10 @@ def section(figures):
                f"{figures['load']:.0f} from other work")
     return f"""## Web page
 
-The site in Debian's headless Chromium {figures['chromium']}, served on 127.0.0.1 with every
-cache off and past the site's service worker, each figure beside a reference page served the
-same way in the same run. Measured on {machine}, by
+The site in Debian's headless Chromium {figures['chromium']}, served on 127.0.0.1 as a web host
+serves (HTTP/1.1, the connection kept for the next request) with every cache off and past the
+site's service worker, each figure beside a reference page served the same way in the same
+run. Measured on {machine}, by
 
     bench/bench_web.py --write-readme
 
@@ -360,6 +435,15 @@ kept, beside the same reference pages in the same run (medians of {LOADS} loads 
 {KEY_ROUNDS} rounds of {KEYS} keys; the goal is at most 1.3 times the reference):
 
 {engines_table(figures)}
+
+And the CPU while waiting in Firefox and WebKit run as on a desktop: in a window on a private X
+display, with GTK's default settings, among them the caret's blink time-out of
+{BLINK_SECONDS} s; over {WAIT_SECONDS} s from {SETTLE_SECONDS} s after the page came to wait, as above, and
+from {AFTER_BLINK_SECONDS} s, after the time-out; beside the blank page and the blank page with a
+focused text field out of sight, as vez's is (`bench/web/field.html`); the page's process /
+all the engine's, medians of {IDLE_ROUNDS} rounds that take the three pages in turn:
+
+{desktop_table(figures)}
 
 - **Size** counts every file of the site, gzipped at the highest level as a host would send
   it: what a first visit fetches, and what the service worker keeps for later ones. The loads
@@ -378,6 +462,30 @@ kept, beside the same reference pages in the same run (medians of {LOADS} loads 
   and the repainting page are both served cross-origin isolated (the COOP and COEP headers),
   which gives each engine's clock steps of 20 µs or less, where Firefox and WebKit give other
   pages whole milliseconds.
+- **The server** (`tools/web/serve_site.py`, which `scripts/serve-web.sh` runs too) answers as
+  a web host does: over HTTP/1.1, each connection kept open for the next request, and each
+  answer sent as soon as it is written, with no compression (on one machine the bytes cost
+  next to nothing to move; gzipped, the site is the size above) and every answer marked not to
+  be kept. It used to answer in HTTP/1.0 and close the connection after each file, so that
+  each of vez's files paid for a connection of its own, where the blank page has one file.
+  Six small files fetched one after another by a page that has loaded took 1.5 to 2.5 ms less
+  each over a kept connection, in every engine (Chromium 4.4 to 5.0 ms a file against 2.9 to
+  3.5, Firefox 5.3 to 6.8 against 4.6 to 4.7, WebKit 4.1 to 4.4 against 1.8 to 2.3). The load
+  to the first frame did not move beyond its noise: vez's requests go out together, so their
+  connections were made side by side. A kept connection with Nagle's algorithm on is worse
+  than none: the head of each answer waits for the browser's delayed acknowledgment before
+  its body goes, and in one run, loaded after the blank page, vez took 117 ms in Firefox and
+  98 in Chromium that way, 84 and 62 with a connection a file, and 87 and 66 with the answers
+  sent at once (load average 19).
+- **Firefox's time for a request** is its own. In a log of Firefox's network code over loads
+  of a page with six small scripts, each request waited 5 to 25 ms in Firefox's parent process
+  before it went to the network, for that process's main thread, busy with the load, to take
+  it up, resolve its proxy (there is none) and open its cache entry (even for answers not to
+  be kept), and 6 to 24 ms more until its answer's head was back on that thread, where the
+  server answers in a millisecond. The connection's set-up is no part of it (the same over a
+  kept connection), nor is the driving: Firefox started with no automation, on a page that
+  fetches the files and reports its own times, took 10 to 15 ms a small file, where under
+  automation a page that has loaded takes 5 to 7.
 - **Loading** costs vez the fetch and compilation of its WebAssembly module and the drawing of
   the main screen on top of what the blank page costs. The head of `index.html` starts the
   module's download and compilation, so both overlap the script's. Measured in the page, what
@@ -401,21 +509,30 @@ kept, beside the same reference pages in the same run (medians of {LOADS} loads 
   text field, which takes a touch keyboard's typing and holds the entry for a screen reader,
   has a caret that WebKit keeps blinking, invisible as it is (with the field blurred, the same
   page uses 0.00 s). Chromium lets the page stop the blinking (`caret-animation: manual`),
-  which WebKit 2.50 and Firefox 153 do not know yet, and neither stops it by itself: after
-  30 s of waiting it still blinks. In Firefox the blinking costs its main process rather than
-  the page's: 0.07 to 0.17 s in 5 s with the field focused, 0.01 s with it blurred (the page's
-  process 0.01 to 0.04 s either way). It costs any page as much: one that holds nothing but a
-  canvas and a focused, invisible 1 x 1 text input takes 0.37 to 0.39 s of Firefox's tab and
-  main processes in 5 s, 0.06 to 0.07 s with the input blurred. Tried in WebKit, measured the
-  same way: the field moved off the page, scaled to nothing, clipped away, of no size, or with
-  transparent text, its page process still takes 0.02 to 0.03 s (and MiniBrowser's 0.01 to
-  0.03 s): the caret blinks wherever it is. A read-only field, or a selection of one
-  character in place of the caret, takes 0.00 s, as a blurred field does; but each costs
-  what the field is there for: a read-only field opens no
-  touch keyboard and no input method and is announced as read-only, a selection is announced
-  as selected text, and a blurred field takes no touch typing and is not what a screen reader
-  reads. So the field stays focused, and WebKit's page process and Firefox's main process tick
-  over.
+  which WebKit 2.50 and Firefox 153 do not know yet. In headless Firefox the blinking costs
+  its main process rather than the page's: 0.07 to 0.17 s in 5 s with the field focused, 0.01
+  s with it blurred (the page's process 0.01 to 0.04 s either way). It costs any page as much:
+  one that holds nothing but a canvas and a focused, invisible 1 x 1 text input takes 0.37 to
+  0.39 s of Firefox's tab and main processes in 5 s, 0.06 to 0.07 s with the input blurred.
+  Tried in WebKit, measured the same way: the field moved off the page, scaled to nothing,
+  clipped away, of no size, or with transparent text, its page process still takes 0.02 to
+  0.03 s (and MiniBrowser's 0.01 to 0.03 s): the caret blinks wherever it is. A read-only
+  field, or a selection of one character in place of the caret, takes 0.00 s, as a blurred
+  field does; but each costs what the field is there for: a read-only field opens no touch
+  keyboard and no input method and is announced as read-only, a selection is announced as
+  selected text, and a blurred field takes no touch typing and is not what a screen reader
+  reads. So the field stays focused.
+- **On a desktop the caret stops.** A desktop's caret stops blinking some seconds after the
+  last key or focus (GTK's blink time-out, 10 s unless its user changes it), and Firefox's
+  does so in a window (the table of the engines run as on a desktop): from the time-out on,
+  its compositor and renderer threads, which draw each blink, take no more CPU for vez than
+  for the blank page, and what the figures still show is the browser's own background work
+  (its telemetry, its storage and its file threads), which moves every figure by some
+  hundredths of a second from window to window, the blank page's alike. A headless Firefox,
+  as in the table of engines, knows no desktop's settings and blinks for good; its window is
+  kept, as the one that shows what the caret costs while it blinks. WebKit takes GTK's blink
+  time but not its time-out: after 15 s its caret blinks on, in vez and in the blank page with
+  a focused field alike, and its page process ticks over.
 """
 
 
