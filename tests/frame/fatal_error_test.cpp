@@ -114,6 +114,7 @@ TEST_F(FatalErrorTest, StartUpFailureWritesTheMessageAloneWithoutClosingWait) {
   EXPECT_EQ(ended.exit_status, 0);
   EXPECT_EQ(test.output.bytes_written, "\r\nRequires DOS 2.10 or later");
   EXPECT_EQ(keys.takes, 0);
+  EXPECT_EQ(test.presenter.restored, 0) << "the display, never used, is left alone";
 }
 
 TEST_F(FatalErrorTest, LowLevelFailureEndsWithStatus255AndKeepsErrorCodeZero) {
