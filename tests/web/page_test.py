@@ -377,6 +377,22 @@ class PageTest(PageTestCase):
                     # The new run takes keys: 15300 and Enter give the result screen.
                     self.assertEqual(self.type_and_compare(result, result_reference), "waiting")
 
+    def test_keys_typed_ahead_past_the_end_of_a_run_are_no_keys_of_the_next(self):
+        # Q, Enter, the farewell screen's key and a 7 come in one go: the run ends on the
+        # blank, and the next run starts with nothing typed.
+        self.open_page()
+        burst = """
+            for (const [key, code] of [['q', 'KeyQ'], ['Enter', 'Enter'], [' ', 'Space'],
+                                       ['7', 'Digit7']]) {
+              const press = { key, code, bubbles: true, cancelable: true };
+              document.dispatchEvent(new KeyboardEvent('keydown', press));
+              document.dispatchEvent(new KeyboardEvent('keyup', press));
+            }"""
+        self.assertEqual(self.browser.after(lambda: self.browser.evaluate(burst), ["ended"]),
+                         "ended")
+        self.assertEqual(self.press(Key.typed("x")), "waiting")
+        self.assert_page(native([]).pages[0], "of the run after the one the keys ended")
+
     def test_keys_pressed_while_the_program_loads_reach_it_in_order(self):
         # The program is held back until the keys have been pressed: the page is loading.
         self.open_page_still_loading()
