@@ -446,6 +446,7 @@ var vezPage = (function () {
   // program's and takes the focus back to the entry. A key left to the browser is left to it
   // up to its release.
   const keysOfTheBrowser = new Set();
+  const modifierAlone = /^(Shift|Control|Alt|AltGraph|Meta|CapsLock|NumLock)$/;
   function movesTheFocus(event) {
     if (event.ctrlKey || event.altKey) return false;
     const tab = event.code === 'Tab' || event.key === 'Tab';
@@ -467,7 +468,9 @@ var vezPage = (function () {
       return;
     }
     keysOfTheBrowser.delete(event.code);
-    if (document.activeElement === fullScreenButton) focusKeyboard();
+    // A modifier alone may be the start of Shift+Tab, on from the button.
+    if (document.activeElement === fullScreenButton && !modifierAlone.test(event.key))
+      focusKeyboard();
     event.preventDefault();
     const state = root.dataset.vez;
     if (state === 'ended') {

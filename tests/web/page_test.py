@@ -198,10 +198,12 @@ class PageTest(PageTestCase):
         changed = sum(1 for y in range(top, top + height) for x in range(left, left + width)
                       if pictures.pixel(shown, x, y) != pictures.pixel(unfocused, x, y))
         self.assertGreater(changed, 2 * (width + height), "no focus to be seen on the button")
-        # The next Shift+Tab is the browser's too, which takes the focus out of the page: the
-        # page keeps none of them from it, nor types anything for them.
+        # The next Shift+Tab, its Shift pressed first as a keyboard does, is the browser's too,
+        # which takes the focus on, out of the page (or round to the entry, where the browser's
+        # own window takes none, as MiniBrowser's): the page keeps none of them from it, nor
+        # types anything for them.
         self.browser.press(Key.SHIFT_TAB)
-        self.assertNotEqual(focused(), "typing")
+        self.assertNotEqual(focused(), "full-screen")
         self.assertEqual(self.browser.evaluate(
             "__vezProbe.keys.filter((e) => e.code === 'Tab' && e.shiftKey)"
             ".map((e) => e.defaultPrevented)"), [False] * 4)
