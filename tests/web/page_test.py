@@ -237,6 +237,18 @@ class PageTest(PageTestCase):
         self.assertEqual(kept, [False, False, False], "the browser's own action was prevented")
         self.assert_page(reference.pages[-1], "after the logo key's combinations and 7")
 
+    def test_the_pages_own_sentences_take_the_browsers_text_size(self):
+        # A reader who has the browser's text made larger reads the page's own sentences (the
+        # one after a run, the one that says why the page cannot run) as large as any other.
+        sizes = ("['again', 'notice'].map((id) => "
+                 "parseFloat(getComputedStyle(document.getElementById(id)).fontSize))")
+        self.open_page()
+        plain = self.browser.evaluate(sizes)
+        self.browser.call("Page.setFontSizes", fontSizes={"standard": 32})
+        self.open_page()
+        self.assertEqual([size / plain_size for size, plain_size in
+                          zip(self.browser.evaluate(sizes), plain)], [2, 2])
+
     def test_the_text_input_stands_over_the_text_cursor(self):
         # A screen magnifier follows the caret, or the focus, to the focused text input: it
         # stands over the cell where the screen shows the cursor, as the line is typed and
