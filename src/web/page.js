@@ -28,8 +28,13 @@ var vezPage = (function () {
   let leftAltDown = false;
   let rightAltDown = false;
 
+  // The state is read on every key, and kept here too: an engine reads a variable sooner than
+  // the element's attribute, and writes the attribute sooner through setAttribute than through
+  // its dataset.
+  let pageState = root.dataset.vez;
   function setState(state) {
-    root.dataset.vez = state;
+    pageState = state;
+    root.setAttribute('data-vez', state);
   }
 
   // When the page cannot run, or the program has stopped, one short sentence says so in place
@@ -40,13 +45,13 @@ var vezPage = (function () {
     stopped: 'vez stopped on an internal fault; press a key or tap to start it again.',
   };
   function stopPage(sentence, state) {
-    if (root.dataset.vez === 'stopped' || root.dataset.vez === 'unsupported') return;
+    if (pageState === 'stopped' || pageState === 'unsupported') return;
     notice.textContent = sentence;
     notice.hidden = false;
     setState(state);
   }
   function stopRun() {
-    stopPage(root.dataset.vez === 'loading' ? cannotRun.notLoaded : cannotRun.stopped, 'stopped');
+    stopPage(pageState === 'loading' ? cannotRun.notLoaded : cannotRun.stopped, 'stopped');
   }
   function startAgain() {
     location.reload();
@@ -74,7 +79,7 @@ var vezPage = (function () {
     return {};
   };
   const isFault = (error) => error instanceof WebAssembly.RuntimeError ||
-    (root.dataset.vez === 'loading' && error !== undefined);
+    (pageState === 'loading' && error !== undefined);
   window.addEventListener('error', (event) => { if (isFault(event.error)) stopRun(); });
   window.addEventListener('unhandledrejection', (event) => {
     if (isFault(event.reason)) stopRun();
@@ -415,8 +420,9 @@ var vezPage = (function () {
 
   // The one character a key types, as a code point, or 0 for a named key such as "Enter".
   function characterOf(key) {
-    const characters = Array.from(key || '');
-    return characters.length === 1 ? characters[0].codePointAt(0) : 0;
+    if (!key) return 0;
+    const code = key.codePointAt(0);
+    return key.length === (code > 0xffff ? 2 : 1) ? code : 0;
   }
 
   // The key table's names, "code number" a line.
@@ -472,7 +478,7 @@ var vezPage = (function () {
     if (document.activeElement === fullScreenButton && !modifierAlone.test(event.key))
       focusKeyboard();
     event.preventDefault();
-    const state = root.dataset.vez;
+    const state = pageState;
     if (state === 'ended') {
       startNewRun();
       return;
@@ -500,7 +506,7 @@ var vezPage = (function () {
     if (event.isComposing || event.keyCode === 229) return;
     if (keysOfTheBrowser.delete(event.code)) return;
     event.preventDefault();
-    const state = root.dataset.vez;
+    const state = pageState;
     if (state === 'loading' && keysBeforeStart !== null) keysBeforeStart.push(event);
     if (state === 'waiting' || state === 'running') releaseKey(event);
   }
@@ -570,11 +576,11 @@ var vezPage = (function () {
     composing = event.type === 'compositionstart' || event.isComposing;
     if (composing) return;
     // What is typed while the program loads stays in the text input until it has started.
-    if (root.dataset.vez === 'loading') return;
+    if (pageState === 'loading') return;
     const shown = inField;
     const text = typing.value;
     showEntry();
-    const state = root.dataset.vez;
+    const state = pageState;
     if (state === 'ended') {
       startNewRun();
       return;
@@ -610,8 +616,8 @@ var vezPage = (function () {
   function onPointerDown(event) {
     if (fullScreenButton.contains(event.target)) return;
     startSound(event);
-    if (root.dataset.vez === 'ended') startNewRun();
-    if (root.dataset.vez === 'stopped') startAgain();
+    if (pageState === 'ended') startNewRun();
+    if (pageState === 'stopped') startAgain();
   }
 
   // After the press that would take the focus away from the text input: the click.
@@ -656,19 +662,28 @@ var vezPage = (function () {
     showEntryAfterFrame();
   }
 
-  // The program waits here for a key; the frame it waits on has been drawn by then.
-  function nextKey() {
+  // The program waits here for a key, the frame it waits on drawn by then; `resume` takes it on
+  // from its wait. A key handed over resumes it as soon as the script that handed it is done,
+  // in one step, where a chain of promises took several (and in some engines a visible share
+  // of the key's time).
+  function nextKey(resume) {
     setState('waiting');
-    return new Promise((resolve) => {
-      wakeKey = resolve;
-    }).then(() => setState('running'));
+    wakeKey = resume;
   }
 
+  let resumeDue = false;
   function wakeKeyWait() {
-    if (wakeKey === null) return;
-    const wake = wakeKey;
+    if (wakeKey === null || resumeDue) return;
+    resumeDue = true;
+    queueMicrotask(resumeOnKey);
+  }
+
+  function resumeOnKey() {
+    resumeDue = false;
+    const resume = wakeKey;
     wakeKey = null;
-    wake();
+    setState('running');
+    resume();
   }
 
   function nextRun() {

@@ -16,8 +16,9 @@ EM_JS(void, take_key_flags,
       (int shift, int ctrl, int left_alt, int any_alt, int num_lock, int repeat),
       { vezPage.takeKeyFlags(shift, ctrl, left_alt, any_alt, num_lock, repeat); });
 
-// Resolves when the page's script has handed over a key; until then the program is suspended.
-EM_ASYNC_JS(void, wait_for_key, (), { await vezPage.nextKey(); });
+// The program is suspended until the page's script has handed over a key and resumes it.
+EM_JS(void, wait_for_key, (),
+      { return Asyncify.handleSleep((resume) => vezPage.nextKey(resume)); });
 
 EM_JS(void, wake_key_wait, (), { vezPage.wakeKeyWait(); });
 
@@ -68,26 +69,35 @@ void PageKeys::discard_waiting() {
   type_ahead_.clear();
 }
 
+// The program is woken in a statement of its own, once the events and the text they came from
+// are gone: a call made while an object to be destroyed is alive goes out to the page's script
+// and back, for the build's exceptions, a cost a key pays in some engines.
 bool PageKeys::key_down(const KeyDescription& press) {
   // Alt+Enter, with either Alt, only switches full screen, as in the window.
   if (is_full_screen_toggle(press)) return true;
-  queue(translator_.key_down(press));
+  const Queued queued = queue(translator_.key_down(press));
+  wake(queued);
   return false;
 }
 
 void PageKeys::key_up(const KeyDescription& release) {
-  queue(translator_.key_up(release));
+  const Queued queued = queue(translator_.key_up(release));
+  wake(queued);
 }
 
 bool PageKeys::text_input(char32_t character) {
-  return queue(translator_.text_input(utf8_of(character)));
+  const Queued queued = queue(translator_.text_input(utf8_of(character)));
+  wake(queued);
+  return queued.all_taken;
 }
 
-bool PageKeys::queue(const std::vector<KeyEvent>& events) {
-  if (events.empty()) return true;
-  bool all_taken = true;
-  for (const KeyEvent key : events) all_taken = type_ahead_.push(key) && all_taken;
-  if (!all_taken) bell_.ring();
-  wake_key_wait();
-  return all_taken;
+PageKeys::Queued PageKeys::queue(const std::vector<KeyEvent>& events) {
+  Queued queued{!events.empty(), true};
+  for (const KeyEvent key : events) queued.all_taken = type_ahead_.push(key) && queued.all_taken;
+  if (!queued.all_taken) bell_.ring();
+  return queued;
+}
+
+void PageKeys::wake(Queued queued) {
+  if (queued.any) wake_key_wait();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The page's keyboard: the browser's key events, handed over by the page's script, become key
 // events in the keyboard's type-ahead queue, which holds 15; a press that finds it full is
-// dropped and the bell sounds, as a PC keyboard beeps. A wait for a key suspends the program on
-// a promise that the next key press resolves, so a waiting page uses no processor time.
+// dropped and the bell sounds, as a PC keyboard beeps. A wait for a key suspends the program
+// until the page's script has handed over a key, so a waiting page uses no processor time.
 #include "base/key_source.h"
 #include "keys/key_translation.h"
 #include "keys/type_ahead.h"
@@ -26,8 +26,13 @@ class PageKeys : public KeySource {
   bool text_input(char32_t character);
 
  private:
-  // False when an event found the queue full; the bell has sounded for it.
-  bool queue(const std::vector<KeyEvent>& events);
+  struct Queued {
+    bool any;        // whether there were events
+    bool all_taken;  // false when an event found the queue full; the bell has sounded for it
+  };
+  Queued queue(const std::vector<KeyEvent>& events);
+  // Wakes a waiting program when events were queued.
+  void wake(Queued queued);
 
   Bell& bell_;
   KeyTranslator translator_;

@@ -297,6 +297,21 @@ class PageTest(PageTestCase):
             })""")
         self.assertEqual(prevented, [True, True], "on the band and on the rest of the screen")
 
+    def test_a_key_named_by_a_word_types_nothing(self):
+        # A dead key (the accent a layout holds for the next letter) and a key the browser
+        # cannot name are no characters; the digit typed next is the whole entry.
+        keys = keys_for("7")
+        reference = native(keys)
+        self.open_page()
+        self.assertEqual(self.browser.after(lambda: self.browser.evaluate("""
+            (() => {
+              for (const [key, code] of [['Dead', 'Quote'], ['Unidentified', ''], ['7', 'Digit7']])
+                for (const type of ['keydown', 'keyup'])
+                  document.dispatchEvent(new KeyboardEvent(type, { key, code, bubbles: true,
+                                                                   cancelable: true }));
+            })()"""), ["waiting"]), "waiting")
+        self.assert_page(reference.pages[-1], "after a dead key, an unnamed key and 7")
+
     @for_each_case(**{f"{width}_x_{height}": [width, height] for width, height in
                       ((1024, 768), (1280, 720), (1000, 800), (800, 800), (600, 900),
                        (801, 599), (333, 777), (390, 844))})
