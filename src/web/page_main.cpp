@@ -3,6 +3,8 @@
 // closing wait takes a key. After the run, any key or tap starts a new one.
 #include <emscripten/emscripten.h>
 
+#include <optional>
+
 #include "calculator/calculator.h"
 #include "devices/null_devices.h"
 #include "frame/start_up.h"
@@ -34,19 +36,23 @@ class PageSystem final : public SignalFreeSystem {
 }  // namespace
 
 int main() {
-  PagePresenter presenter;
-  WebAudioBell bell;
-  PageKeys keyboard(bell);
-  PageSystem system;
+  // The devices last as long as the page, in static storage: the run is called with no object
+  // to be destroyed alive in this frame, where each key's wake of the program, which makes
+  // the calls down to the key's wait again, would take that call out to the page's script and
+  // back, for the build's exceptions.
+  static PagePresenter presenter;
+  static WebAudioBell bell;
+  static PageKeys keyboard(bell);
+  static PageSystem system;
   // A page has no standard output: what reaches the console is drawn on the page, and its text
   // told to a screen reader.
-  DiscardingOutput output;
+  static DiscardingOutput output;
+  static std::optional<PageText> text;
   for (;;) {
     begin_run();
     // Told afresh each run: nothing of the last one is heard again.
-    PageText text;
-    run_program({&presenter, &keyboard, &output, &bell, &system, &output, &text},
-                run_calculator);
+    text.emplace();
+    run_program({&presenter, &keyboard, &output, &bell, &system, &output, &*text}, run_calculator);
     keyboard.discard_waiting();
     wait_for_new_run();
   }

@@ -24,13 +24,17 @@ void PageText::end_entry() {
   entry_.cursor = 0;
 }
 
-// The page hears only of a change: a key that only rang the bell costs it nothing.
+// The page hears only of a change: a key that only rang the bell costs it nothing. The texts
+// go into the kept buffers, so that no object to be destroyed is alive around the calls: the
+// build's exceptions would route each such call out to the page's script and back, a cost a
+// key pays in some engines.
 void PageText::tell() {
-  std::string told;
-  for (const std::string& line : lines_.take()) told += line + '\n';
-  if (told.empty() && entry_ == told_entry_) return;
+  told_lines_.clear();
+  lines_.take(told_lines_);
+  if (told_lines_.empty() && entry_ == told_entry_) return;
   told_entry_ = entry_;
   // Every code stands for one character of the text field, so the cursor needs no mapping.
-  const std::string entry = utf8_of_code_page_437(entry_.text);
-  tell_page(told.c_str(), entry.c_str(), entry_.editing ? static_cast<int>(entry_.cursor) : -1);
+  utf8_of_code_page_437(entry_.text, told_text_);
+  tell_page(told_lines_.c_str(), told_text_.c_str(),
+            entry_.editing ? static_cast<int>(entry_.cursor) : -1);
 }

@@ -26,4 +26,7 @@ class PageText : public AccessibleText {
   WrittenLines lines_;
   Entry entry_;
   Entry told_entry_;
+  // What the page is told, built anew at each wait in buffers kept from one to the next.
+  std::string told_lines_;
+  std::string told_text_;
 };

@@ -19,11 +19,9 @@ void append_utf8(std::string& text, char32_t c) {
 
 }  // namespace
 
-std::string utf8_of_code_page_437(std::string_view text) {
-  std::string utf8;
-  utf8.reserve(text.size());
+void utf8_of_code_page_437(std::string_view text, std::string& utf8) {
+  utf8.clear();
   for (const char c : text) append_utf8(utf8, code_page_437[static_cast<unsigned char>(c)]);
-  return utf8;
 }
 
 void WrittenLines::write(std::string_view bytes) {
@@ -43,10 +41,9 @@ void WrittenLines::write(std::string_view bytes) {
   }
 }
 
-std::vector<std::string> WrittenLines::take() {
-  std::vector<std::string> lines;
-  lines.swap(ended_);
-  if (line_.size() > told_length_) lines.push_back(line_);
+void WrittenLines::take(std::string& told) {
+  for (const std::string& line : ended_) told.append(line).push_back('\n');
+  ended_.clear();
+  if (line_.size() > told_length_) told.append(line_).push_back('\n');
   told_length_ = line_.size();
-  return lines;
 }

@@ -12,9 +12,9 @@ class WrittenLines {
   // Text as the transcript carries it: code page 437 glyphs, CR LF for a line end, 7 for a bell
   // (not a glyph: the bell is heard).
   void write(std::string_view bytes);
-  // The lines written since the last call, in UTF-8, the line still being written last; none
-  // when nothing was written.
-  std::vector<std::string> take();
+  // Appends to `told` the lines written since the last call, in UTF-8, each ended by a line
+  // feed, the line still being written last; nothing when nothing was written.
+  void take(std::string& told);
 
  private:
   std::vector<std::string> ended_;
@@ -22,5 +22,6 @@ class WrittenLines {
   std::size_t told_length_ = 0;    // how much of it the last take told
 };
 
-// A text of code page 437 in UTF-8, each code as the glyph the screen shows for it.
-std::string utf8_of_code_page_437(std::string_view text);
+// A text of code page 437 in UTF-8, each code as the glyph the screen shows for it, in place
+// of what `utf8` held.
+void utf8_of_code_page_437(std::string_view text, std::string& utf8);

@@ -9,6 +9,19 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+std::string taken(WrittenLines& lines) {
+  std::string told;
+  lines.take(told);
+  return told;
+}
+
+// The lines as a take gives them, each ended by a line feed.
+std::string joined(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
 struct Step {
   const char* written;  // before the wait
   Lines told;           // at the wait
@@ -38,7 +51,7 @@ TEST(WrittenLines, TellsTheLinesWrittenSinceTheLastWait) {
     WrittenLines lines;
     for (const Step& step : c.steps) {
       lines.write(step.written);
-      EXPECT_EQ(lines.take(), step.told) << c.name << ", after \"" << step.written << '"';
+      EXPECT_EQ(taken(lines), joined(step.told)) << c.name << ", after \"" << step.written << '"';
     }
   }
 }
@@ -46,8 +59,10 @@ TEST(WrittenLines, TellsTheLinesWrittenSinceTheLastWait) {
 TEST(WrittenLines, ShowsEachCodeAsTheScreensGlyph) {
   WrittenLines lines;
   lines.write(std::string("\x01\x04 \x82t\xe9 \xfb\xb2\x7f", 10));
-  EXPECT_EQ(lines.take(), Lines{"\u263a\u2666 \u00e9t\u0398 \u221a\u2593\u2302"});
-  EXPECT_EQ(utf8_of_code_page_437("15300 \xf8"), "15300 \u00b0");
+  EXPECT_EQ(taken(lines), "\u263a\u2666 \u00e9t\u0398 \u221a\u2593\u2302\n");
+  std::string utf8 = "held before";
+  utf8_of_code_page_437("15300 \xf8", utf8);
+  EXPECT_EQ(utf8, "15300 \u00b0");
 }
 
 }  // namespace
