@@ -516,6 +516,24 @@ class RoomyFramedWindowTest : public FramedWindowTest {
            std::abs((g.x - g.left) - (1920 - (g.x + g.width + g.right))) <= 1 &&
            std::abs((g.y - g.top) - (1200 - (g.y + g.height + g.bottom))) <= 1;
   }
+  // The run's window, once the run is at its prompt and the window placed for its frame;
+  // empty, the failure told, where it never comes to that.
+  std::string window_placed_for_its_frame(ChildProcess& vez) {
+    if (!vez.await_output(prompt, 20s)) {
+      ADD_FAILURE() << "no prompt: " << vez.finish(1s).errors;
+      return {};
+    }
+    std::string window = window_of_vez();
+    if (window.empty()) {
+      ADD_FAILURE() << "no window of the run's";
+      return {};
+    }
+    if (!placed_for_its_frame(geometry_when(window, placed_for_its_frame))) {
+      ADD_FAILURE() << "the window was never placed";
+      return {};
+    }
+    return window;
+  }
   // Asks the window manager to maximise the window, as a task bar or a keyboard shortcut does.
   // A double-click on the title bar would count only if its second click came within the
   // window manager's double-click time, which a busy machine may let pass.
@@ -584,11 +602,8 @@ TEST_F(FramedWindowTest, TheFirstWindowWithItsFrameLiesWithinTheScreenAt4By3) {
 // was put while the run draws on.
 TEST_F(RoomyFramedWindowTest, AWindowTheUserMovedStaysThereWhileTheRunDraws) {
   ChildProcess vez({VEZ_BINARY}, vez_options_);
-  ASSERT_TRUE(vez.await_output(prompt, 20s)) << vez.finish(1s).errors;
-  const std::string window = window_of_vez();
+  const std::string window = window_placed_for_its_frame(vez);
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(placed_for_its_frame(geometry_when(window, placed_for_its_frame)))
-      << "the window was never placed";
   x_tool({"xdotool", "windowmove", window, "100", "60"});
   const auto moved = [](const WindowGeometry& g) { return g.x - g.left == 100; };
   ASSERT_TRUE(moved(geometry_when(window, moved))) << "the window manager did not move it";
@@ -608,11 +623,8 @@ TEST_F(RoomyFramedWindowTest, AWindowTheUserMovedStaysThereWhileTheRunDraws) {
 // managers forget over full screen.
 TEST_F(RoomyFramedWindowTest, AMaximisedWindowComesBackMaximisedFromFullScreen) {
   ChildProcess vez({VEZ_BINARY}, vez_options_);
-  ASSERT_TRUE(vez.await_output(prompt, 20s)) << vez.finish(1s).errors;
-  const std::string window = window_of_vez();
+  const std::string window = window_placed_for_its_frame(vez);
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(placed_for_its_frame(geometry_when(window, placed_for_its_frame)))
-      << "the window was never placed";
   // The window manager's states of the window, once they are the wanted ones, or the last look
   // after half a minute.
   const auto states_when = [&](const std::string& wanted) {
